@@ -1,0 +1,18 @@
+#include "app/main_window_commands.h"
+
+#include "platform/commands.h"
+#include "ui/ids.h"
+
+namespace {
+constexpr platform::WindowRef kMainWindow{ids::kMainWindow, ids::kMainWindowRecord};
+}
+
+void QuitProgram()
+{
+    platform::DestroyWindowCommand(kMainWindow);
+}
+
+void RepaintMainWindow()
+{
+    platform::RepaintCommand(kMainWindow);
+}

@@ -1,0 +1,7 @@
+// Start-up and end of the run.
+#pragma once
+
+int StartProgram();
+void ReserveGlobals();
+void ReleaseGlobals();
+void MainWindowCreated();

@@ -1,0 +1,32 @@
+// The clipboard and the shell's default action for an address.
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+#include <cstring>
+
+#include "platform/commands.h"
+
+namespace platform {
+
+bool SetClipboardText(const char* text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard || !text)
+        return false;
+    // The desktop's plain text: UTF-8 with LF line breaks.
+    clipboard->setText(QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                       QClipboard::Clipboard);
+    return true;
+}
+
+bool ShellOpen(const char* file)
+{
+    // Like the Windows shell, text that begins with "www." is a web address; nothing else is opened.
+    if (!file || std::strncmp(file, "www.", 4) != 0)
+        return false;
+    const QUrl address(QStringLiteral("http://") + QString::fromUtf8(file), QUrl::StrictMode);
+    return address.isValid() && QDesktopServices::openUrl(address);
+}
+
+}  // namespace platform

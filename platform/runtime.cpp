@@ -1,0 +1,170 @@
+// Process preparation, the template segment, event dispatch to handlers, the release routine, the error box.
+#include "platform/runtime.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "platform/registry.h"
+#include "platform/testing.h"
+
+namespace platform {
+
+namespace {
+
+const TemplateSegment* segment = nullptr;
+ReleaseRoutine releaseRoutine = nullptr;
+std::map<std::tuple<WindowId, UnitId, int>, Handler> bindings;
+
+void ShowErrorBox(const std::string& title, const std::string& text)
+{
+    std::fputs(text.c_str(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    // Without a real screen nobody could press OK; the text on stderr is all there is then.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
+        QGuiApplication::platformName() == QLatin1String("offscreen") ||
+        QGuiApplication::platformName() == QLatin1String("minimal"))
+        return;
+    QString shown = QString::fromUtf8(text.c_str());
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox::critical(nullptr, QString::fromUtf8(title.c_str()), shown);
+}
+
+ErrorPresenter presenter = ShowErrorBox;
+
+/** A segment holds each window once, each unit once, parents before children, bindings to what exists. */
+bool SegmentIsSound(const TemplateSegment& data)
+{
+    if (data.windows.empty())
+        return false;
+    std::set<WindowId> windows;
+    for (const WindowTemplate& window : data.windows) {
+        if (!windows.insert(window.id).second)
+            return false;
+        std::map<UnitId, UnitKind> units;
+        std::set<UnitId> tabControls;
+        for (const UnitTemplate& unit : window.units) {
+            if (unit.id == 0 || units.count(unit.id))
+                return false;
+            if (unit.parent != 0) {
+                auto parent = units.find(unit.parent);
+                if (parent == units.end())
+                    return false;
+                if (parent->second == UnitKind::高级选择夹 && unit.page < 0)
+                    return false;
+            }
+            units[unit.id] = unit.kind;
+        }
+        for (const TabTemplate& tab : window.tabs)
+            if (!units.count(tab.tabControl) || units[tab.tabControl] != UnitKind::高级选择夹)
+                return false;
+        std::set<UnitId> items;
+        for (const MenuItemTemplate& item : window.menu) {
+            if (item.level > 0 && items.empty())
+                return false;
+            if (!items.insert(item.id).second)
+                return false;
+        }
+        for (const Binding& binding : window.bindings)
+            if (!binding.handler || !(binding.unit == window.ownRecord || units.count(binding.unit) || items.count(binding.unit)))
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string RuntimeErrorText(int code, const std::string& message)
+{
+    std::string text = "运行时出错!\r\n\r\n";
+    if (code != kNoErrorCode)
+        text += "错误代码：" + std::to_string(code) + "\r\n\r\n";
+    if (!message.empty())
+        text += "错误信息：" + message + "\r\n";
+    return text;
+}
+
+void ReportRuntimeError(int code, const std::string& message)
+{
+    releaseRoutine = nullptr;
+    presenter("错误", RuntimeErrorText(code, message));
+    std::fflush(nullptr);
+    std::_Exit(-1);
+}
+
+void SetErrorPresenter(ErrorPresenter replacement)
+{
+    presenter = replacement ? replacement : ShowErrorBox;
+}
+
+void UseTemplateSegment(const TemplateSegment* data)
+{
+    segment = data;
+}
+
+void InitialisePlatform()
+{
+    if (!segment || !SegmentIsSound(*segment))
+        ReportRuntimeError(kNoErrorCode, "载入窗口模板数据段出错!");
+    bindings.clear();
+    for (const WindowTemplate& window : segment->windows)
+        for (const Binding& binding : window.bindings)
+            bindings[{window.id, binding.unit, binding.event}] = binding.handler;
+    PrepareWidgets();
+}
+
+const WindowTemplate* FindTemplate(WindowId window)
+{
+    if (!segment)
+        return nullptr;
+    for (const WindowTemplate& layout : segment->windows)
+        if (layout.id == window)
+            return &layout;
+    return nullptr;
+}
+
+void RaiseEvent(WindowId window, UnitId unit, int event)
+{
+    auto it = bindings.find({window, unit, event});
+    if (it != bindings.end())
+        it->second();
+}
+
+void RegisterReleaseRoutine(ReleaseRoutine routine)
+{
+    releaseRoutine = routine;
+}
+
+void (*testing::RegisteredReleaseRoutine())()
+{
+    return releaseRoutine;
+}
+
+void RunReleaseRoutine()
+{
+    ReleaseRoutine routine = releaseRoutine;
+    releaseRoutine = nullptr;
+    if (routine)
+        routine();
+}
+
+void RunProgram(int argc, char** argv, const TemplateSegment* data, EntryRoutine entry)
+{
+    int result = 0;
+    {
+        QApplication application(argc, argv);
+        UseTemplateSegment(data);
+        result = entry();
+        testing::DestroyAllWindows();
+        RunReleaseRoutine();
+    }
+    std::exit(result);
+}
+
+}  // namespace platform

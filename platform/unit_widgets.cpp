@@ -1,0 +1,342 @@
+#include "platform/unit_widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTextCursor>
+#include <QWindow>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+QString FromCrLf(const char* text)
+{
+    return QString::fromUtf8(text ? text : "").replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+bool WindowDrag::press(QWidget* unit, const QPointF& globalPos)
+{
+    QWidget* top = unit->window();
+    if (QWindow* handle = top->windowHandle(); handle && handle->startSystemMove())
+        return true;
+    // No window manager to ask: follow the pointer ourselves until the button goes up.
+    manual_ = true;
+    offset_ = globalPos.toPoint() - top->frameGeometry().topLeft();
+    return true;
+}
+
+bool WindowDrag::move(QWidget* unit, const QPointF& globalPos)
+{
+    if (!manual_)
+        return false;
+    unit->window()->move(globalPos.toPoint() - offset_);
+    return true;
+}
+
+LabelUnit::LabelUnit(QWidget* parent, bool dragsWindow) : QLabel(parent), dragsWindow_(dragsWindow)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void LabelUnit::mousePressEvent(QMouseEvent* event)
+{
+    if (!dragsWindow_ || event->button() != Qt::LeftButton)
+        return event->ignore();
+    drag_.press(this, event->globalPosition());
+    event->accept();
+}
+
+void LabelUnit::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!drag_.move(this, event->globalPosition()))
+        event->ignore();
+}
+
+void LabelUnit::mouseReleaseEvent(QMouseEvent* event)
+{
+    drag_.release();
+    event->ignore();
+}
+
+PictureUnit::PictureUnit(QWidget* parent, bool dragsWindow, bool singleBorder)
+    : QWidget(parent), dragsWindow_(dragsWindow), singleBorder_(singleBorder)
+{
+}
+
+void PictureUnit::setPicture(const QImage& picture, Mode mode)
+{
+    picture_ = picture;
+    mode_ = mode;
+    update();
+}
+
+void PictureUnit::setBackground(const QColor& colour)
+{
+    background_ = colour;
+    update();
+}
+
+void PictureUnit::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), background_.isValid() ? background_ : palette().color(QPalette::Window));
+    QRect inner = singleBorder_ ? rect().adjusted(1, 1, -1, -1) : rect();
+    if (!picture_.isNull()) {
+        QSize size = picture_.size();
+        QPoint at = inner.topLeft();
+        if (mode_ == Mode::Fit) {
+            if (size.width() > inner.width() || size.height() > inner.height())
+                size.scale(inner.size(), Qt::KeepAspectRatio);
+            at += QPoint((inner.width() - size.width()) / 2, (inner.height() - size.height()) / 2);
+        }
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(at, size), picture_);
+    }
+    if (singleBorder_) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureUnit::mousePressEvent(QMouseEvent* event)
+{
+    if (!dragsWindow_ || event->button() != Qt::LeftButton)
+        return event->ignore();
+    drag_.press(this, event->globalPosition());
+    event->accept();
+}
+
+void PictureUnit::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!drag_.move(this, event->globalPosition()))
+        event->ignore();
+}
+
+void PictureUnit::mouseReleaseEvent(QMouseEvent* event)
+{
+    drag_.release();
+    event->ignore();
+}
+
+FlatButton::FlatButton(QWidget* parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+QColor FlatButton::HoverColour(const QColor& face)
+{
+    const int amount = std::min(32, 255 - std::max({face.red(), face.green(), face.blue()}));
+    return QColor(face.red() + amount, face.green() + amount, face.blue() + amount);
+}
+
+void FlatButton::paintEvent(QPaintEvent*)
+{
+    // The system colours are read at every paint, so a changed palette shows at once.
+    QPainter painter(this);
+    const QColor face = palette().color(QPalette::Button);
+    painter.fillRect(rect(), hovered_ ? HoverColour(face) : face);
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::ButtonText));
+    const QRect textRect = isDown() ? rect().translated(1, 1) : rect();
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text());
+}
+
+void FlatButton::enterEvent(QEnterEvent* event)
+{
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void FlatButton::leaveEvent(QEvent* event)
+{
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+QSize FlatButton::sizeHint() const
+{
+    return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(12, 8);
+}
+
+void GroupBoxUnit::mousePressEvent(QMouseEvent* event)
+{
+    event->ignore();
+}
+
+void GroupBoxUnit::mouseMoveEvent(QMouseEvent* event)
+{
+    event->ignore();
+}
+
+void GroupBoxUnit::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->ignore();
+}
+
+ClientArea::ClientArea(QWidget* parent, bool dragsWindow) : QWidget(parent), dragsWindow_(dragsWindow) {}
+
+void ClientArea::mousePressEvent(QMouseEvent* event)
+{
+    if (dragsWindow_ && event->button() == Qt::LeftButton)
+        drag_.press(this, event->globalPosition());
+    QWidget::mousePressEvent(event);
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!drag_.move(this, event->globalPosition()))
+        QWidget::mouseMoveEvent(event);
+}
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    drag_.release();
+    QWidget::mouseReleaseEvent(event);
+}
+
+EditorUnit::EditorUnit(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabChangesFocus(true);
+    // Without the focus the selection is drawn like unselected text.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Base));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, colours.color(QPalette::Active, QPalette::Text));
+    setPalette(colours);
+}
+
+QByteArray EditorUnit::content() const
+{
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return text.toUtf8();
+}
+
+void EditorUnit::setContent(const char* text)
+{
+    setPlainText(FromCrLf(text));
+}
+
+void EditorUnit::insertAtCaret(const char* text)
+{
+    QTextCursor caret = textCursor();
+    caret.insertText(FromCrLf(text));
+    setTextCursor(caret);
+}
+
+TabRow::TabRow(QWidget* parent) : QTabBar(parent)
+{
+    setMouseTracking(true);
+    setExpanding(false);
+    setDrawBase(false);
+    connect(this, &QTabBar::currentChanged, this, [this] { recolour(); });
+}
+
+QSize TabRow::tabSizeHint(int index) const
+{
+    return QSize(QTabBar::tabSizeHint(index).width(), 20);
+}
+
+void TabRow::recolour()
+{
+    for (int i = 0; i < count(); ++i) {
+        QColor colour = Qt::black;
+        if (i == hovered_)
+            colour = QColor(255, 0, 0);
+        else if (i == currentIndex())
+            colour = QColor(0, 0, 255);
+        setTabTextColor(i, colour);
+    }
+}
+
+void TabRow::mouseMoveEvent(QMouseEvent* event)
+{
+    const int under = tabAt(event->position().toPoint());
+    if (under != hovered_) {
+        hovered_ = under;
+        recolour();
+    }
+    QTabBar::mouseMoveEvent(event);
+}
+
+void TabRow::leaveEvent(QEvent* event)
+{
+    hovered_ = -1;
+    recolour();
+    QTabBar::leaveEvent(event);
+}
+
+TabPage::TabPage(QWidget* parent) : QWidget(parent) {}
+
+void TabPage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(0, 19, 0, 0);
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+}
+
+void TabPage::mousePressEvent(QMouseEvent* event)
+{
+    // The empty area of a page takes the press: it neither moves the window nor does anything else.
+    event->accept();
+}
+
+TabControlUnit::TabControlUnit(QWidget* parent) : QWidget(parent), tabs_(new TabRow(this))
+{
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { setCurrentPage(index); });
+}
+
+TabPage* TabControlUnit::addPage(const QString& title, const QString& toolTipMarkup)
+{
+    auto* page = new TabPage(this);
+    page->setGeometry(rect());
+    page->setVisible(pages_.isEmpty());
+    pages_.append(page);
+    const int index = tabs_->addTab(title);
+    tabs_->setTabToolTip(index, RichToolTip(toolTipMarkup));
+    tabs_->raise();
+    tabs_->recolour();
+    return page;
+}
+
+void TabControlUnit::setCurrentPage(int index)
+{
+    if (index < 0 || index >= pages_.size())
+        return;
+    for (int i = 0; i < pages_.size(); ++i)
+        pages_[i]->setVisible(i == index);
+    if (tabs_->currentIndex() != index)
+        tabs_->setCurrentIndex(index);
+    tabs_->recolour();
+}
+
+QString TabControlUnit::RichToolTip(const QString& markup)
+{
+    QString rich = markup;
+    rich.replace(QStringLiteral("<color=red>"), QStringLiteral("<font color=\"#ff0000\">"));
+    rich.replace(QStringLiteral("</color>"), QStringLiteral("</font>"));
+    return QStringLiteral("<qt>") + rich + QStringLiteral("</qt>");
+}
+
+void TabControlUnit::resizeEvent(QResizeEvent*)
+{
+    tabs_->setGeometry(0, 0, width(), 20);
+    for (TabPage* page : pages_)
+        page->setGeometry(rect());
+}
+
+}  // namespace platform

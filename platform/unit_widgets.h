@@ -1,0 +1,170 @@
+// The Qt widgets that stand for the unit kinds of the templates.
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPoint>
+#include <QTabBar>
+#include <QVector>
+#include <QWidget>
+
+namespace platform {
+
+/** Moves the top-level window while the left button is held: the system move, or by hand without a WM. */
+class WindowDrag {
+public:
+    /** Returns true when the press started a move. */
+    bool press(QWidget* unit, const QPointF& globalPos);
+    bool move(QWidget* unit, const QPointF& globalPos);
+    void release() { manual_ = false; }
+
+private:
+    bool manual_ = false;
+    QPoint offset_;
+};
+
+/** 标签: a caption; a left press moves the window and goes no further. */
+class LabelUnit : public QLabel {
+public:
+    LabelUnit(QWidget* parent, bool dragsWindow);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool dragsWindow_;
+    WindowDrag drag_;
+};
+
+/** 图片框: its picture in its display mode over its background colour. */
+class PictureUnit : public QWidget {
+public:
+    enum class Mode { TopLeft, Fit };
+    PictureUnit(QWidget* parent, bool dragsWindow, bool singleBorder);
+    void setPicture(const QImage& picture, Mode mode);
+    void setBackground(const QColor& colour);  // invalid: the system's button face
+    QColor background() const { return background_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool dragsWindow_;
+    bool singleBorder_;
+    QImage picture_;
+    Mode mode_ = Mode::Fit;
+    QColor background_;
+    WindowDrag drag_;
+};
+
+/** 超级按钮: flat, a border line, no focus rectangle, lighter under the pointer. */
+class FlatButton : public QAbstractButton {
+public:
+    explicit FlatButton(QWidget* parent);
+    /** The button face lightened by 32, or by as much as keeps every channel at most 255. */
+    static QColor HoverColour(const QColor& face);
+    bool hovered() const { return hovered_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    QSize sizeHint() const override;
+
+private:
+    bool hovered_ = false;
+};
+
+/** 分组框: a frame that lets presses through to whatever lies beneath. */
+class GroupBoxUnit : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+/** The window's client area: a left press on its bare surface may move the window. */
+class ClientArea : public QWidget {
+public:
+    ClientArea(QWidget* parent, bool dragsWindow);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool dragsWindow_;
+    WindowDrag drag_;
+};
+
+/** 超级编辑框: a plain-text editor whose selection is hidden without the focus. */
+class EditorUnit : public QPlainTextEdit {
+public:
+    explicit EditorUnit(QWidget* parent);
+    /** The whole content with CR LF line breaks. */
+    QByteArray content() const;
+    void setContent(const char* text);
+    /** Replaces the selection, or goes in at the caret; the caret ends after the text. */
+    void insertAtCaret(const char* text);
+};
+
+/** The tab row of 高级选择夹: title colours for the current tab and the one under the pointer. */
+class TabRow : public QTabBar {
+public:
+    explicit TabRow(QWidget* parent);
+    int hoveredTab() const { return hovered_; }
+    void recolour();
+
+protected:
+    QSize tabSizeHint(int index) const override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    int hovered_ = -1;
+};
+
+/** One page of a tab control: covers the control, tab row included, below the row itself. */
+class TabPage : public QWidget {
+public:
+    explicit TabPage(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+/** 高级选择夹: a row of tabs over pages that are shown one at a time. */
+class TabControlUnit : public QWidget {
+public:
+    explicit TabControlUnit(QWidget* parent);
+    TabPage* addPage(const QString& title, const QString& toolTipMarkup);
+    TabPage* page(int index) const { return pages_.value(index); }
+    TabRow* tabRow() const { return tabs_; }
+    void setCurrentPage(int index);
+    /** Tool-tip mark-up ("<b>", "<color=red>") as Qt rich text. */
+    static QString RichToolTip(const QString& markup);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TabRow* tabs_;
+    QVector<TabPage*> pages_;
+};
+
+}  // namespace platform

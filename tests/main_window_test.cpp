@@ -1,0 +1,174 @@
+// The main window as built from its template: frame, menu bar, accelerators, status bar, lower area.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+
+#include "support/main_window_fixture.h"
+
+namespace {
+
+std::vector<QAction*> SubItems(QMainWindow* window)
+{
+    std::vector<QAction*> items;
+    for (QAction* top : window->menuBar()->actions())
+        for (QAction* item : top->menu()->actions())
+            items.push_back(item);
+    return items;
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, FrameHasItsCaptionIconAndNoMaximiseBox)
+{
+    QMainWindow* window = mainWindow();
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "Tagforge V1.5 Final Power by www.corvane.example - 用心打造每一套模板");
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    const QList<QSize> sizes = window->windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(24, 24)));
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    EXPECT_EQ(window->centralWidget()->width(), 751);
+    EXPECT_EQ(window->centralWidget()->height() + window->statusBar()->height(), 457);
+}
+
+TEST_F(MainWindowTest, MenuBarShowsCaptionsTabAndShortcutNames)
+{
+    QStringList tops;
+    for (QAction* top : mainWindow()->menuBar()->actions())
+        tops << top->text();
+    EXPECT_EQ(tops, QStringList({"  文件  ", "PHPCMS资源", "技术交流社区", "帮助"}));
+    QStringList items;
+    for (QAction* item : SubItems(mainWindow()))
+        items << item->text();
+    EXPECT_EQ(items, QStringList({"刷新\tF5", "退出\tCtrl+Q", "PHPCMS教程资料\tCtrl+J", "PHPCMS模板下载\tCtrl+M",
+                                  "PHPCMS官方论坛\tCtrl+L", "模板分享社区\tCtrl+E", "PHPCMS帮助手册\tCtrl+P",
+                                  "PHPCMS官方网站\tCtrl+R", "版本升级\tCtrl+U", "关于本软件\tCtrl+A"}));
+}
+
+TEST_F(MainWindowTest, UnboundAndUnknownShortcutsChangeNothing)
+{
+    editor()->setFocus();
+    editor()->setPlainText("abc");
+    // Ctrl+L is an accelerator without a command; Ctrl+F, Ctrl+S and Ctrl+H are none at all.
+    for (Qt::Key key : {Qt::Key_L, Qt::Key_F, Qt::Key_S, Qt::Key_H, Qt::Key_F5})
+        QTest::keyClick(editor(), key, key == Qt::Key_F5 ? Qt::NoModifier : Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(editorText(), "abc");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(platform::testing::LoadedWindowCount(), 1);
+}
+
+TEST_F(MainWindowTest, AcceleratorsComeBeforeTheEditorsOwnKeys)
+{
+    // Ctrl+Q quits even from the editor, where the editor itself has no use for it; Ctrl+A is not "select all".
+    editor()->setFocus();
+    editor()->setPlainText("abc");
+    QTest::keyClick(editor(), Qt::Key_Q, Qt::ControlModifier);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(platform::testing::LoadedWindowCount(), 0);
+}
+
+TEST_F(MainWindowTest, EscClosesTheWindowFromAnEditBox)
+{
+    QWidget* edit = unit(mw::编辑框3);
+    platform::testing::ShowPageOf(ids::kMainWindow, mw::编辑框3);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(platform::testing::LoadedWindowCount(), 0);
+}
+
+TEST_F(MainWindowTest, StatusBarHasThreeFixedPanesWithToolTipsAndNoGrip)
+{
+    QStatusBar* bar = mainWindow()->statusBar();
+    EXPECT_FALSE(bar->isSizeGripEnabled());
+    const QList<QLabel*> panes = bar->findChildren<QLabel*>();
+    ASSERT_EQ(panes.size(), 3);
+    const std::pair<int, const char*> expected[] = {
+        {230, "生成代码"}, {300, "不断挑战极限，突破技术巅峰"}, {210, "Corvane：http://www.corvane.example"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(panes[i]->width(), expected[i].first);
+        EXPECT_EQ(panes[i]->text().toStdString(), expected[i].second);
+        EXPECT_EQ(panes[i]->toolTip(), panes[i]->text());
+    }
+}
+
+TEST_F(MainWindowTest, LowerAreaUnitsStandAtTheirRectanglesAndStayThereOnResize)
+{
+    const struct {
+        ids::UnitId id;
+        QRect rect;
+        const char* caption;
+    } units[] = {
+        {mw::图片框6, {608, 334, 128, 64}, nullptr},     {mw::标签23, {427, 392, 40, 16}, "Ctrl+C"},
+        {mw::标签22, {421, 376, 48, 16}, "复制请用"},     {mw::标签21, {424, 360, 48, 16}, "GET标签"},
+        {mw::标签20, {421, 344, 48, 16}, "参数列表"},     {mw::高级选择夹1, {0, 0, 752, 240}, nullptr},
+        {mw::按钮2, {416, 296, 56, 32}, "清空"},          {mw::按钮1, {416, 256, 56, 32}, "复制"},
+        {mw::PhpCMS模板输出规则, {480, 240, 264, 181}, nullptr}, {mw::超级编辑框1, {0, 240, 408, 182}, nullptr},
+        {mw::标签15, {8, 32, 248, 16}, "{pc:功能 参数名=\"参数值\" 参数名=\"参数值\"}"},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& u : units) {
+            QWidget* widget = unit(u.id);
+            ASSERT_NE(widget, nullptr);
+            EXPECT_EQ(widget->geometry(), u.rect) << widget->metaObject()->className();
+            if (auto* label = qobject_cast<QLabel*>(widget); label && u.caption)
+                EXPECT_EQ(label->text().toStdString(), u.caption);
+            if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                EXPECT_EQ(button->text().toStdString(), u.caption);
+                EXPECT_FALSE(button->autoDefault() || button->isDefault());
+            }
+        }
+        mainWindow()->resize(1000, 700);
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(MainWindowTest, OutputEditorIsAWrappingPlainTextEditorInSongNinePoint)
+{
+    platform::EditorUnit* output = editor();
+    EXPECT_EQ(output->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(output->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(output->isReadOnly());
+    EXPECT_TRUE(output->tabChangesFocus());
+    EXPECT_EQ(output->font().family().toStdString(), "宋体");
+    EXPECT_EQ(output->font().pointSize(), 9);
+    EXPECT_EQ(output->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_TRUE(editorText().empty());
+    // The selection is drawn like plain text while the editor has no focus.
+    EXPECT_EQ(output->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(255, 255, 255));
+}
+
+TEST_F(MainWindowTest, RepaintChangesNoContent)
+{
+    editor()->setPlainText("line\nnext");
+    QTest::keyClick(mainWindow(), Qt::Key_F5);
+    QApplication::processEvents();
+    EXPECT_EQ(editorText(), "line\r\nnext");
+    EXPECT_EQ(platform::testing::LoadedWindowCount(), 1);
+}
+
+TEST_F(MainWindowTest, TabWalksTheTabStopsAndReachesTheOutputEditor)
+{
+    QWidget* start = unit(mw::按钮1);
+    start->setFocus();
+    QWidget* reached = nullptr;
+    for (int i = 0; i < 200 && reached != editor(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached = QApplication::focusWidget();
+        ASSERT_NE(reached, nullptr);
+        EXPECT_TRUE(reached->focusPolicy() & Qt::TabFocus);
+        EXPECT_EQ(qobject_cast<QLabel*>(reached), nullptr) << "a label is no tab stop";
+    }
+    EXPECT_EQ(reached, editor());
+    QTest::keyClick(editor(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), editor());
+}
