@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionTabWidgetFrame>
 #include <QTextCursor>
 #include <QWindow>
 #include <algorithm>
@@ -167,6 +166,24 @@ QSize FlatButton::sizeHint() const
     return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(12, 8);
 }
 
+void GroupBoxUnit::paintEvent(QPaintEvent*)
+{
+    // An etched frame on the parent's own ground, its caption at the left of the top edge.
+    QPainter painter(this);
+    const int top = fontMetrics().height() / 2;
+    const QRect frame = rect().adjusted(0, top, -2, -2);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(frame);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.translated(1, 1));
+    if (!title().isEmpty()) {
+        const QRect caption(8, 0, fontMetrics().horizontalAdvance(title()) + 4, fontMetrics().height());
+        painter.fillRect(caption, palette().color(QPalette::Window));
+        painter.setPen(Qt::black);
+        painter.drawText(caption, Qt::AlignCenter, title());
+    }
+}
+
 void GroupBoxUnit::mousePressEvent(QMouseEvent* event)
 {
     event->ignore();
@@ -282,11 +299,15 @@ TabPage::TabPage(QWidget* parent) : QWidget(parent) {}
 
 void TabPage::paintEvent(QPaintEvent*)
 {
+    // The pane's border below the tab row; its ground stays the window's own colour.
     QPainter painter(this);
-    QStyleOptionTabWidgetFrame frame;
-    frame.initFrom(this);
-    frame.rect = rect().adjusted(0, 19, 0, 0);
-    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+    const QRect pane = rect().adjusted(0, 19, -1, -1);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(pane.topLeft(), pane.bottomLeft());
+    painter.drawLine(pane.topLeft(), pane.topRight());
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawLine(pane.bottomLeft(), pane.bottomRight());
+    painter.drawLine(pane.topRight(), pane.bottomRight());
 }
 
 void TabPage::mousePressEvent(QMouseEvent* event)

@@ -162,9 +162,11 @@ QObject* BuildUnit(LoadedWindow& window, const UnitTemplate& unit, QWidget* pare
             label->setWordWrap(true);
             break;
         }
+        // Labels paint their own ground, so a group box's title covers the frame line beneath it.
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(palette);
+        label->setAutoFillBackground(true);
         ApplyBackground(label, unit.background, QPalette::Window);
         widget = label;
         break;

@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, StatusBarHasThreeFixedPanesWithToolTipsAndNoGrip)
     const QList<QLabel*> panes = bar->findChildren<QLabel*>();
     ASSERT_EQ(panes.size(), 3);
     const std::pair<int, const char*> expected[] = {
-        {230, "生成代码"}, {300, "不断挑战极限，突破技术巅峰"}, {210, "Corvane：http://www.corvane.example"}};
+        {230, "生成代码"}, {300, "不断挑战极限，突破技术巅峰"}, {210, "Corvane：www.corvane.example"}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(panes[i]->width(), expected[i].first);
         EXPECT_EQ(panes[i]->text().toStdString(), expected[i].second);

@@ -80,7 +80,7 @@ inline constexpr platform::MenuItemTemplate kMainMenu[] = {
 inline constexpr platform::StatusPaneTemplate kMainStatusPanes[] = {
     {230, "生成代码"},
     {300, "不断挑战极限，突破技术巅峰"},
-    {210, "Corvane：" TAGFORGE_MAKER_ADDRESS},
+    {210, "Corvane：" TAGFORGE_MAKER_DOMAIN},
 };
 
 inline constexpr platform::Binding kMainFrameBindings[] = {
