@@ -43,12 +43,12 @@ constexpr bool BindingsNameUnits(std::span<const platform::Binding> bindings,
                                  std::span<const platform::MenuItemTemplate> menu, platform::UnitId ownRecord)
 {
     for (const platform::Binding& binding : bindings) {
-        bool found = binding.unit == ownRecord && binding.handler != nullptr;
+        bool found = binding.unit == ownRecord;
         for (const platform::UnitTemplate& unit : units)
             found = found || unit.id == binding.unit;
         for (const platform::MenuItemTemplate& item : menu)
             found = found || item.id == binding.unit;
-        if (!found || binding.handler == nullptr)
+        if (!found)
             return false;
     }
     return true;
