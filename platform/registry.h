@@ -49,6 +49,9 @@ std::map<WindowId, LoadedWindow>& LoadedWindows();
 LoadedWindow* BuildWindow(const WindowTemplate& layout, QWidget* owner);
 void ShowCentred(LoadedWindow& window);
 
+/** Destroys whatever windows remain at the end of the run. */
+void DestroyRemainingWindows();
+
 /** Sets up fonts, the input router and the resources; idempotent. */
 void PrepareWidgets();
 

@@ -161,7 +161,7 @@ void RunProgram(int argc, char** argv, const TemplateSegment* data, EntryRoutine
         QApplication application(argc, argv);
         UseTemplateSegment(data);
         result = entry();
-        testing::DestroyAllWindows();
+        DestroyRemainingWindows();
         RunReleaseRoutine();
     }
     std::exit(result);

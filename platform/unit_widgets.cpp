@@ -37,33 +37,13 @@ bool WindowDrag::move(QWidget* unit, const QPointF& globalPos)
     return true;
 }
 
-LabelUnit::LabelUnit(QWidget* parent, bool dragsWindow) : QLabel(parent), dragsWindow_(dragsWindow)
+LabelUnit::LabelUnit(QWidget* parent, bool dragsWindow) : DraggingUnit<QLabel>(parent, dragsWindow)
 {
     setTextFormat(Qt::PlainText);
 }
 
-void LabelUnit::mousePressEvent(QMouseEvent* event)
-{
-    if (!dragsWindow_ || event->button() != Qt::LeftButton)
-        return event->ignore();
-    drag_.press(this, event->globalPosition());
-    event->accept();
-}
-
-void LabelUnit::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!drag_.move(this, event->globalPosition()))
-        event->ignore();
-}
-
-void LabelUnit::mouseReleaseEvent(QMouseEvent* event)
-{
-    drag_.release();
-    event->ignore();
-}
-
 PictureUnit::PictureUnit(QWidget* parent, bool dragsWindow, bool singleBorder)
-    : QWidget(parent), dragsWindow_(dragsWindow), singleBorder_(singleBorder)
+    : DraggingUnit<QWidget>(parent, dragsWindow), singleBorder_(singleBorder)
 {
 }
 
@@ -100,26 +80,6 @@ void PictureUnit::paintEvent(QPaintEvent*)
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-}
-
-void PictureUnit::mousePressEvent(QMouseEvent* event)
-{
-    if (!dragsWindow_ || event->button() != Qt::LeftButton)
-        return event->ignore();
-    drag_.press(this, event->globalPosition());
-    event->accept();
-}
-
-void PictureUnit::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!drag_.move(this, event->globalPosition()))
-        event->ignore();
-}
-
-void PictureUnit::mouseReleaseEvent(QMouseEvent* event)
-{
-    drag_.release();
-    event->ignore();
 }
 
 FlatButton::FlatButton(QWidget* parent) : QAbstractButton(parent)
@@ -199,27 +159,6 @@ void GroupBoxUnit::mouseReleaseEvent(QMouseEvent* event)
     event->ignore();
 }
 
-ClientArea::ClientArea(QWidget* parent, bool dragsWindow) : QWidget(parent), dragsWindow_(dragsWindow) {}
-
-void ClientArea::mousePressEvent(QMouseEvent* event)
-{
-    if (dragsWindow_ && event->button() == Qt::LeftButton)
-        drag_.press(this, event->globalPosition());
-    QWidget::mousePressEvent(event);
-}
-
-void ClientArea::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!drag_.move(this, event->globalPosition()))
-        QWidget::mouseMoveEvent(event);
-}
-
-void ClientArea::mouseReleaseEvent(QMouseEvent* event)
-{
-    drag_.release();
-    QWidget::mouseReleaseEvent(event);
-}
-
 EditorUnit::EditorUnit(QWidget* parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -257,6 +196,7 @@ TabRow::TabRow(QWidget* parent) : QTabBar(parent)
 {
     setMouseTracking(true);
     setExpanding(false);
+    setFocusPolicy(Qt::NoFocus);  // the tab stops are the editors, buttons and edit boxes
     setDrawBase(false);
     connect(this, &QTabBar::currentChanged, this, [this] { recolour(); });
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPoint>
 #include <QTabBar>
@@ -28,43 +29,63 @@ private:
     QPoint offset_;
 };
 
-/** 标签: a caption; a left press moves the window and goes no further. */
-class LabelUnit : public QLabel {
+/** A unit kind whose left press may move the window; the press then goes no further. */
+template <typename Base>
+class DraggingUnit : public Base {
 public:
-    LabelUnit(QWidget* parent, bool dragsWindow);
+    DraggingUnit(QWidget* parent, bool dragsWindow) : Base(parent), dragsWindow_(dragsWindow) {}
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (!dragsWindow_ || event->button() != Qt::LeftButton)
+            return event->ignore();
+        drag_.press(this, event->globalPosition());
+        event->accept();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (!drag_.move(this, event->globalPosition()))
+            event->ignore();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        drag_.release();
+        event->ignore();
+    }
 
 private:
     bool dragsWindow_;
     WindowDrag drag_;
 };
 
+/** 标签: a caption; a left press moves the window and goes no further. */
+class LabelUnit : public DraggingUnit<QLabel> {
+public:
+    LabelUnit(QWidget* parent, bool dragsWindow);
+};
+
+/** The window's client area: a left press on its bare surface may move the window. */
+using ClientArea = DraggingUnit<QWidget>;
+
 /** 图片框: its picture in its display mode over its background colour. */
-class PictureUnit : public QWidget {
+class PictureUnit : public DraggingUnit<QWidget> {
 public:
     enum class Mode { TopLeft, Fit };
     PictureUnit(QWidget* parent, bool dragsWindow, bool singleBorder);
     void setPicture(const QImage& picture, Mode mode);
     void setBackground(const QColor& colour);  // invalid: the system's button face
     QColor background() const { return background_; }
+    const QImage& picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool dragsWindow_;
     bool singleBorder_;
     QImage picture_;
     Mode mode_ = Mode::Fit;
     QColor background_;
-    WindowDrag drag_;
 };
 
 /** 超级按钮: flat, a border line, no focus rectangle, lighter under the pointer. */
@@ -95,21 +116,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
-/** The window's client area: a left press on its bare surface may move the window. */
-class ClientArea : public QWidget {
-public:
-    ClientArea(QWidget* parent, bool dragsWindow);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool dragsWindow_;
-    WindowDrag drag_;
 };
 
 /** 超级编辑框: a plain-text editor whose selection is hidden without the focus. */

@@ -553,6 +553,11 @@ int testing::LoadedWindowCount()
 
 void testing::DestroyAllWindows()
 {
+    DestroyRemainingWindows();
+}
+
+void DestroyRemainingWindows()
+{
     while (!loadedWindows.empty()) {
         QPointer<QWidget> top = loadedWindows.begin()->second.top;
         if (top)
