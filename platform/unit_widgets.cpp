@@ -1,5 +1,6 @@
 #include "platform/unit_widgets.h"
 
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -182,14 +183,44 @@ QByteArray EditorUnit::content() const
 
 void EditorUnit::setContent(const char* text)
 {
-    setPlainText(FromCrLf(text));
+    const QString plain = FromCrLf(text);
+    if (plain.isEmpty())
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    guardWrapping(plain);
+    setPlainText(plain);
 }
 
 void EditorUnit::insertAtCaret(const char* text)
 {
+    const QString plain = FromCrLf(text);
+    guardWrapping(plain);
     QTextCursor caret = textCursor();
-    caret.insertText(FromCrLf(text));
+    caret.insertText(plain);
     setTextCursor(caret);
+}
+
+void EditorUnit::insertFromMimeData(const QMimeData* source)
+{
+    if (source && source->hasText())
+        guardWrapping(source->text());
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+void EditorUnit::guardWrapping(const QString& incoming)
+{
+    // Word-boundary wrapping rescans an unbroken run for every line it fills: a pasted megabyte
+    // without a blank would take minutes to lay out. Such text wraps anywhere instead.
+    constexpr qsizetype kLongestRun = 4096;
+    if (wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere || incoming.size() < kLongestRun)
+        return;
+    qsizetype run = 0;
+    for (const QChar c : incoming) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run >= kLongestRun) {
+            setWordWrapMode(QTextOption::WrapAnywhere);
+            return;
+        }
+    }
 }
 
 TabRow::TabRow(QWidget* parent) : QTabBar(parent)

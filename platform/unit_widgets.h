@@ -127,6 +127,13 @@ public:
     void setContent(const char* text);
     /** Replaces the selection, or goes in at the caret; the caret ends after the text. */
     void insertAtCaret(const char* text);
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    /** Breaks lines anywhere once the text holds a run too long to wrap at word boundaries quickly. */
+    void guardWrapping(const QString& incoming);
 };
 
 /** The tab row of 高级选择夹: title colours for the current tab and the one under the pointer. */

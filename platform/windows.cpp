@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -192,6 +193,7 @@ QObject* BuildUnit(LoadedWindow& window, const UnitTemplate& unit, QWidget* pare
         break;
     case UnitKind::编辑框: {
         auto* edit = new QLineEdit(parent);
+        edit->setMaxLength(std::numeric_limits<int>::max());  // no limit of its own
         edit->setText(caption);
         widget = edit;
         break;

@@ -120,8 +120,9 @@ TEST_F(MainWindowTest, LowerAreaUnitsStandAtTheirRectanglesAndStayThereOnResize)
             QWidget* widget = unit(u.id);
             ASSERT_NE(widget, nullptr);
             EXPECT_EQ(widget->geometry(), u.rect) << widget->metaObject()->className();
-            if (auto* label = qobject_cast<QLabel*>(widget); label && u.caption)
+            if (auto* label = qobject_cast<QLabel*>(widget); label && u.caption) {
                 EXPECT_EQ(label->text().toStdString(), u.caption);
+            }
             if (auto* button = qobject_cast<QPushButton*>(widget)) {
                 EXPECT_EQ(button->text().toStdString(), u.caption);
                 EXPECT_FALSE(button->autoDefault() || button->isDefault());
