@@ -184,10 +184,10 @@ QByteArray EditorUnit::content() const
 void EditorUnit::setContent(const char* text)
 {
     const QString plain = FromCrLf(text);
-    if (plain.isEmpty())
-        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     guardWrapping(plain);
     setPlainText(plain);
+    if (plain.isEmpty())  // only after the long run is gone, or it would be laid out once more
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void EditorUnit::insertAtCaret(const char* text)

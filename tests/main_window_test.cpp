@@ -173,3 +173,15 @@ TEST_F(MainWindowTest, TabWalksTheTabStopsAndReachesTheOutputEditor)
     QTest::keyClick(editor(), Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_NE(QApplication::focusWidget(), editor());
 }
+
+TEST_F(MainWindowTest, AnUnbrokenMegabyteGoesInAndWrapsAnywhere)
+{
+    // Word-boundary wrapping of such a run would take minutes; the editor must stay responsive.
+    const std::string run(1 << 20, 'x');
+    QTest::keyClicks(editor(), "a b");
+    editor()->insertAtCaret(run.c_str());
+    EXPECT_EQ(editor()->wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(editorText(), "a b" + run);
+    editor()->setContent("");
+    EXPECT_EQ(editor()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
