@@ -4,14 +4,20 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QString>
 #include <QTest>
+#include <QTimer>
+#include <cstdint>
+#include <string>
 #include <gtest/gtest.h>
 
 #include "app/startup.h"
 #include "platform/runtime.h"
+#include "platform/screen.h"
 #include "platform/testing.h"
 #include "platform/unit_widgets.h"
+#include "platform/units.h"
 #include "ui/ids.h"
 #include "ui/templates.h"
 
@@ -26,14 +32,27 @@ protected:
         ReserveGlobals();
         platform::LoadStartupWindow(ids::kMainWindow);
         ASSERT_NE(mainWindow(), nullptr);
-        mainWindow()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow()));
+        ASSERT_TRUE(activate(mainWindow()));
     }
 
     void TearDown() override
     {
         platform::testing::DestroyAllWindows();
         ReleaseGlobals();
+    }
+
+    /**
+     * Makes a window the active one. Suites on one X display without a window manager take the input
+     * focus from each other, so the request is repeated until it holds, for up to five seconds.
+     */
+    static bool activate(QWidget* window)
+    {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            window->activateWindow();
+            if (QTest::qWaitForWindowActive(window, 500))
+                return true;
+        }
+        return false;
     }
 
     static QMainWindow* mainWindow()
@@ -70,6 +89,29 @@ protected:
         edit->setText(text);
     }
 
+    /** A label's caption as handlers read it (CR LF line breaks); empty when it has none. */
+    static std::string caption(ids::UnitId label, ids::WindowId window = ids::kMainWindow)
+    {
+        return std::string(platform::ReadUnitProperty(window, label, platform::标签属性::标题).view());
+    }
+
+    /** 时钟1, the colour picker's timer: the one timer the main window owns. */
+    static QTimer* colourTimer()
+    {
+        const QList<QTimer*> timers = mainWindow()->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+        return timers.size() == 1 ? timers.front() : nullptr;
+    }
+
+    /** Lets the colour picker's timer fire `count` more times; false when the ticks do not come. */
+    static bool waitForTicks(int count)
+    {
+        QTimer* timer = colourTimer();
+        if (!timer)
+            return false;
+        QSignalSpy ticks(timer, &QTimer::timeout);
+        return QTest::qWaitFor([&] { return ticks.count() >= count; }, 300 * count + 3000);
+    }
+
     /** Puts the output editor's caret at a position, with an optional selection up to `anchorEnd`. */
     static void placeCaret(int position, int selectionEnd = -1)
     {
@@ -79,4 +121,49 @@ protected:
             cursor.setPosition(selectionEnd, QTextCursor::KeepAnchor);
         editor()->setTextCursor(cursor);
     }
+};
+
+/** A frameless top-level window of one colour, for the colour picker to read from the screen. */
+class ColourPatch : public QWidget {
+public:
+    ColourPatch(const QRect& geometry, const QColor& colour)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint)
+    {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setGeometry(geometry);
+        fill(colour);
+        show();
+    }
+
+    void fill(const QColor& colour)
+    {
+        colour_ = colour;
+        QPalette ground = palette();
+        ground.setColor(QPalette::Window, colour);
+        setPalette(ground);
+        setAutoFillBackground(true);
+        update();
+    }
+
+    QPoint centre() const { return geometry().center(); }
+
+    /** Waits until a pixel read at the centre gives the patch's colour, 0x00BBGGRR. */
+    bool waitUntilOnScreen() const
+    {
+        const std::uint32_t expected = std::uint32_t(colour_.red()) | std::uint32_t(colour_.green()) << 8 |
+                                       std::uint32_t(colour_.blue()) << 16;
+        return QTest::qWaitFor([&] { return ScreenPixel(centre()) == expected; }, 5000);
+    }
+
+    /** The pixel at a point of the desktop, read the way the colour picker reads it. */
+    static std::uint32_t ScreenPixel(const QPoint& at)
+    {
+        const platform::DeviceContext dc = platform::GetDC(0);
+        const std::uint32_t pixel = platform::GetPixel(dc, at.x(), at.y());
+        platform::ReleaseDC(0, dc);
+        return pixel;
+    }
+
+private:
+    QColor colour_;
 };
