@@ -11,6 +11,8 @@ namespace platform::testing {
 
 /** The next AllocateBlock of exactly this size fails, as an exhausted heap would. */
 void FailNextAllocationOf(std::size_t size);
+/** Blocks from AllocateBlock not yet given back: a soak's measure of leaked texts. */
+std::size_t LiveBlockCount();
 
 /** The routine the release slot holds now, or nullptr. */
 void (*RegisteredReleaseRoutine())();

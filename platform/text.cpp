@@ -12,12 +12,18 @@ namespace platform {
 namespace {
 std::size_t failingSize = 0;
 bool failNext = false;
+std::size_t liveBlocks = 0;
 }  // namespace
 
 void testing::FailNextAllocationOf(std::size_t size)
 {
     failingSize = size;
     failNext = true;
+}
+
+std::size_t testing::LiveBlockCount()
+{
+    return liveBlocks;
 }
 
 void* AllocateBlock(std::size_t size)
@@ -29,11 +35,14 @@ void* AllocateBlock(std::size_t size)
         failNext = false;
     if (!block)
         ReportRuntimeError(kNoErrorCode, "分配 " + std::to_string(size) + " 字节内存失败!");
+    ++liveBlocks;
     return block;
 }
 
 void ReleaseBlock(void* block)
 {
+    if (block)
+        --liveBlocks;
     std::free(block);
 }
 
