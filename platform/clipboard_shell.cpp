@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/commands.h"
+#include "platform/unit_widgets.h"
 
 namespace platform {
 
@@ -15,8 +16,7 @@ bool SetClipboardText(const char* text)
     if (!clipboard || !text)
         return false;
     // The desktop's plain text: UTF-8 with LF line breaks.
-    clipboard->setText(QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-                       QClipboard::Clipboard);
+    clipboard->setText(FromCrLf(text), QClipboard::Clipboard);
     return true;
 }
 

@@ -35,8 +35,7 @@ void WriteUnitProperty(WindowId window, UnitId unit, int index, const char* valu
     switch (loaded->kind) {
     case UnitKind::标签:
         if (index == 标签属性::标题)
-            static_cast<QLabel*>(object)->setText(
-                QString::fromUtf8(value ? value : "").replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            static_cast<QLabel*>(object)->setText(FromCrLf(value));
         break;
     case UnitKind::编辑框:
         if (index == 编辑框属性::内容)

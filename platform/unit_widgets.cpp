@@ -1,5 +1,8 @@
 #include "platform/unit_widgets.h"
 
+#include "platform/jpeg.h"
+
+#include <QFile>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,14 +13,21 @@
 
 namespace platform {
 
-namespace {
-
 QString FromCrLf(const char* text)
 {
-    return QString::fromUtf8(text ? text : "").replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // One pass in place: LF never overtakes the reading position.
+    QString plain = QString::fromUtf8(text ? text : "");
+    QChar* out = plain.data();
+    const QChar* in = out;
+    const QChar* const end = in + plain.size();
+    while (in != end) {
+        if (*in == u'\r' && in + 1 != end && in[1] == u'\n')
+            ++in;
+        *out++ = *in++;
+    }
+    plain.truncate(out - plain.constData());
+    return plain;
 }
-
-}  // namespace
 
 bool WindowDrag::press(QWidget* unit, const QPointF& globalPos)
 {
@@ -48,11 +58,27 @@ PictureUnit::PictureUnit(QWidget* parent, bool dragsWindow, bool singleBorder)
 {
 }
 
-void PictureUnit::setPicture(const QImage& picture, Mode mode)
+void PictureUnit::setPicture(const QString& resource, Mode mode)
 {
-    picture_ = picture;
+    resource_ = resource;
+    picture_ = QImage();
+    loaded_ = false;
     mode_ = mode;
     update();
+}
+
+const QImage& PictureUnit::picture() const
+{
+    if (!loaded_) {
+        loaded_ = true;
+        QFile file(resource_);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            // JPEGs are decoded by our own reader; other formats by Qt's.
+            picture_ = bytes.startsWith("\xFF\xD8") ? DecodeJpeg(bytes) : QImage::fromData(bytes);
+        }
+    }
+    return picture_;
 }
 
 void PictureUnit::setBackground(const QColor& colour)
@@ -66,8 +92,8 @@ void PictureUnit::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), background_.isValid() ? background_ : palette().color(QPalette::Window));
     QRect inner = singleBorder_ ? rect().adjusted(1, 1, -1, -1) : rect();
-    if (!picture_.isNull()) {
-        QSize size = picture_.size();
+    if (const QImage& image = picture(); !image.isNull()) {
+        QSize size = image.size();
         QPoint at = inner.topLeft();
         if (mode_ == Mode::Fit) {
             if (size.width() > inner.width() || size.height() > inner.height())
@@ -75,7 +101,7 @@ void PictureUnit::paintEvent(QPaintEvent*)
             at += QPoint((inner.width() - size.width()) / 2, (inner.height() - size.height()) / 2);
         }
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRect(at, size), picture_);
+        painter.drawImage(QRect(at, size), image);
     }
     if (singleBorder_) {
         painter.setPen(palette().color(QPalette::WindowText));
@@ -176,9 +202,23 @@ EditorUnit::EditorUnit(QWidget* parent) : QPlainTextEdit(parent)
 
 QByteArray EditorUnit::content() const
 {
-    QString text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    return text.toUtf8();
+    // Blocks are separated by U+2029 (E2 80 A9 in UTF-8); each becomes CR LF in one pass in place,
+    // as the shorter separator never overtakes the reading position.
+    QByteArray bytes = document()->toRawText().toUtf8();
+    char* out = bytes.data();
+    const char* in = out;
+    const char* const end = in + bytes.size();
+    while (in != end) {
+        if (end - in >= 3 && in[0] == '\xE2' && in[1] == '\x80' && in[2] == '\xA9') {
+            *out++ = '\r';
+            *out++ = '\n';
+            in += 3;
+        } else {
+            *out++ = *in++;
+        }
+    }
+    bytes.truncate(out - bytes.data());
+    return bytes;
 }
 
 void EditorUnit::setContent(const char* text)
@@ -194,9 +234,7 @@ void EditorUnit::insertAtCaret(const char* text)
 {
     const QString plain = FromCrLf(text);
     guardWrapping(plain);
-    QTextCursor caret = textCursor();
-    caret.insertText(plain);
-    setTextCursor(caret);
+    insertPlainText(plain);  // the editor's own caret: replaces the selection, ends after the text
 }
 
 void EditorUnit::insertFromMimeData(const QMimeData* source)

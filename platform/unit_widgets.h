@@ -16,6 +16,9 @@
 
 namespace platform {
 
+/** A UTF-8 text with CR LF line breaks as Qt's text with LF ones. */
+QString FromCrLf(const char* text);
+
 /** Moves the top-level window while the left button is held: the system move, or by hand without a WM. */
 class WindowDrag {
 public:
@@ -73,17 +76,20 @@ class PictureUnit : public DraggingUnit<QWidget> {
 public:
     enum class Mode { TopLeft, Fit };
     PictureUnit(QWidget* parent, bool dragsWindow, bool singleBorder);
-    void setPicture(const QImage& picture, Mode mode);
+    /** The picture is read from the resource when it is first needed, not when the window is built. */
+    void setPicture(const QString& resource, Mode mode);
     void setBackground(const QColor& colour);  // invalid: the system's button face
     QColor background() const { return background_; }
-    const QImage& picture() const { return picture_; }
+    const QImage& picture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool singleBorder_;
-    QImage picture_;
+    QString resource_;
+    mutable QImage picture_;
+    mutable bool loaded_ = true;
     Mode mode_ = Mode::Fit;
     QColor background_;
 };

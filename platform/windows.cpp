@@ -1,7 +1,6 @@
 // Building windows from their templates, the loaded-window registry, input routing and window commands.
 #include <QApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
@@ -17,7 +16,6 @@
 #include <tuple>
 
 #include "platform/commands.h"
-#include "platform/jpeg.h"
 #include "platform/registry.h"
 #include "platform/runtime.h"
 #include "platform/testing.h"
@@ -35,25 +33,9 @@ constexpr int kMenuBarHeight = 19;
 std::map<WindowId, LoadedWindow> loadedWindows;
 bool messageLoopRunning = false;
 
-QString FromCrLf(const char* text)
-{
-    return QString::fromUtf8(text ? text : "").replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 QColor ToQColor(Colour colour)
 {
     return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
-}
-
-QImage LoadPicture(const char* path)
-{
-    QFile file(QString::fromUtf8(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    if (bytes.startsWith("\xFF\xD8"))
-        return DecodeJpeg(bytes);
-    return QImage::fromData(bytes);
 }
 
 void ApplyFont(QWidget* widget, const UnitTemplate& unit)
@@ -214,7 +196,7 @@ QObject* BuildUnit(LoadedWindow& window, const UnitTemplate& unit, QWidget* pare
         if (unit.background != kDefaultColour)
             picture->setBackground(ToQColor(unit.background));
         if (unit.picture)
-            picture->setPicture(LoadPicture(unit.picture), unit.pictureMode == PictureMode::TopLeft
+            picture->setPicture(QString::fromUtf8(unit.picture), unit.pictureMode == PictureMode::TopLeft
                                                                ? PictureUnit::Mode::TopLeft
                                                                : PictureUnit::Mode::Fit);
         widget = picture;
