@@ -10,22 +10,27 @@
 #include <QTextCursor>
 #include <QWindow>
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
 QString FromCrLf(const char* text)
 {
-    // One pass in place: LF never overtakes the reading position.
+    // In place, a run at a time: LF never overtakes the reading position.
     QString plain = QString::fromUtf8(text ? text : "");
-    QChar* out = plain.data();
-    const QChar* in = out;
-    const QChar* const end = in + plain.size();
-    while (in != end) {
-        if (*in == u'\r' && in + 1 != end && in[1] == u'\n')
-            ++in;
-        *out++ = *in++;
+    qsizetype from = plain.indexOf(QStringLiteral("\r\n"));
+    if (from < 0)
+        return plain;
+    QChar* data = plain.data();
+    qsizetype to = from;
+    while (from >= 0) {
+        const qsizetype next = plain.indexOf(QStringLiteral("\r\n"), from + 2);
+        const qsizetype run = (next < 0 ? plain.size() : next) - (from + 1);
+        std::memmove(data + to, data + from + 1, std::size_t(run) * sizeof(QChar));
+        to += run;
+        from = next;
     }
-    plain.truncate(out - plain.constData());
+    plain.truncate(to);
     return plain;
 }
 
@@ -202,22 +207,25 @@ EditorUnit::EditorUnit(QWidget* parent) : QPlainTextEdit(parent)
 
 QByteArray EditorUnit::content() const
 {
-    // Blocks are separated by U+2029 (E2 80 A9 in UTF-8); each becomes CR LF in one pass in place,
+    // Blocks are separated by U+2029, E2 80 A9 in UTF-8; each becomes CR LF, in place a run at a time,
     // as the shorter separator never overtakes the reading position.
     QByteArray bytes = document()->toRawText().toUtf8();
-    char* out = bytes.data();
-    const char* in = out;
-    const char* const end = in + bytes.size();
-    while (in != end) {
-        if (end - in >= 3 && in[0] == '\xE2' && in[1] == '\x80' && in[2] == '\xA9') {
-            *out++ = '\r';
-            *out++ = '\n';
-            in += 3;
-        } else {
-            *out++ = *in++;
-        }
+    static const QByteArray separator = QStringLiteral("\u2029").toUtf8();
+    qsizetype from = bytes.indexOf(separator);
+    if (from < 0)
+        return bytes;
+    char* data = bytes.data();
+    qsizetype to = from;
+    while (from >= 0) {
+        data[to++] = '\r';
+        data[to++] = '\n';
+        const qsizetype next = bytes.indexOf(separator, from + 3);
+        const qsizetype run = (next < 0 ? bytes.size() : next) - (from + 3);
+        std::memmove(data + to, data + from + 3, std::size_t(run));
+        to += run;
+        from = next;
     }
-    bytes.truncate(out - bytes.data());
+    bytes.truncate(to);
     return bytes;
 }
 

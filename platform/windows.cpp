@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "platform/commands.h"
+#include "platform/fonts.h"
 #include "platform/registry.h"
 #include "platform/runtime.h"
 #include "platform/testing.h"
@@ -334,15 +335,7 @@ void PrepareWidgets()
     if (prepared)
         return;
     prepared = true;
-    // 宋体 is the original desktop's face; a Song face stands in for it, other CJK faces after it.
-    const QStringList songFaces = {QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"),
-                                   QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
-                                   QStringLiteral("WenQuanYi Zen Hei")};
-    QFont::insertSubstitutions(QStringLiteral("宋体"), songFaces);
-    QFont::insertSubstitutions(QStringLiteral("SimSun"), songFaces);
-    QFont uiFont(QStringLiteral("宋体"));
-    uiFont.setPixelSize(12);
-    QApplication::setFont(uiFont);
+    InstallDefaultFont();
     QGuiApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(new InputRouter(qApp));
 }

@@ -185,3 +185,18 @@ TEST_F(MainWindowTest, AnUnbrokenMegabyteGoesInAndWrapsAnywhere)
     editor()->setContent("");
     EXPECT_EQ(editor()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
+
+TEST_F(MainWindowTest, LineBreaksRoundTripThroughTheEditor)
+{
+    // Each CR LF becomes one line break and reads back as CR LF; a lone CR, like the rich-text
+    // control's paragraph mark, is a line break too.
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"a", "a"}, {"a\r\n", "a\r\n"}, {"\r\n\r\n", "\r\n\r\n"}, {"\r\nx", "\r\nx"},
+        {"x\r\n中\r\n😀y", "x\r\n中\r\n😀y"}, {"a\rb", "a\r\nb"}, {"a\nb", "a\r\nb"},
+    };
+    for (const auto& [written, read] : cases) {
+        editor()->setContent(written);
+        EXPECT_EQ(editorText(), read) << written;
+    }
+    EXPECT_EQ(platform::FromCrLf("a\r\nb\rc\r\n"), QStringLiteral("a\nb\rc\n"));
+}
