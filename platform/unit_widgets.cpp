@@ -233,7 +233,8 @@ void EditorUnit::setContent(const char* text)
 {
     const QString plain = FromCrLf(text);
     guardWrapping(plain);
-    setPlainText(plain);
+    document()->setPlainText(plain);  // no caret scrolling: the editor may not even be shown yet
+    setTextCursor(QTextCursor(document()));
     if (plain.isEmpty())  // only after the long run is gone, or it would be laid out once more
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
@@ -285,13 +286,15 @@ QSize TabRow::tabSizeHint(int index) const
 
 void TabRow::recolour()
 {
+    // Only titles whose colour changes are touched: each change repaints its tab.
     for (int i = 0; i < count(); ++i) {
         QColor colour = Qt::black;
         if (i == hovered_)
             colour = QColor(255, 0, 0);
         else if (i == currentIndex())
             colour = QColor(0, 0, 255);
-        setTabTextColor(i, colour);
+        if (tabTextColor(i) != colour)
+            setTabTextColor(i, colour);
     }
 }
 
@@ -347,7 +350,6 @@ TabPage* TabControlUnit::addPage(const QString& title, const QString& toolTipMar
     const int index = tabs_->addTab(title);
     tabs_->setTabToolTip(index, RichToolTip(toolTipMarkup));
     tabs_->raise();
-    tabs_->recolour();
     return page;
 }
 
