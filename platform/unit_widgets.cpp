@@ -18,19 +18,22 @@ QString FromCrLf(const char* text)
 {
     // In place, a run at a time: LF never overtakes the reading position.
     QString plain = QString::fromUtf8(text ? text : "");
-    qsizetype from = plain.indexOf(QStringLiteral("\r\n"));
-    if (from < 0)
-        return plain;
-    QChar* data = plain.data();
-    qsizetype to = from;
-    while (from >= 0) {
-        const qsizetype next = plain.indexOf(QStringLiteral("\r\n"), from + 2);
-        const qsizetype run = (next < 0 ? plain.size() : next) - (from + 1);
-        std::memmove(data + to, data + from + 1, std::size_t(run) * sizeof(QChar));
-        to += run;
-        from = next;
+    QChar* const data = plain.data();
+    const qsizetype size = plain.size();
+    qsizetype to = 0;
+    qsizetype from = 0;
+    for (qsizetype cr = plain.indexOf(u'\r'); cr >= 0; cr = plain.indexOf(u'\r', cr + 1)) {
+        if (cr + 1 == size || data[cr + 1] != u'\n')
+            continue;
+        if (to != from)
+            std::memmove(data + to, data + from, std::size_t(cr - from) * sizeof(QChar));
+        to += cr - from;
+        from = cr + 1;  // the LF stays
     }
-    plain.truncate(to);
+    if (from == 0)
+        return plain;
+    std::memmove(data + to, data + from, std::size_t(size - from) * sizeof(QChar));
+    plain.truncate(to + size - from);
     return plain;
 }
 
@@ -210,22 +213,24 @@ QByteArray EditorUnit::content() const
     // Blocks are separated by U+2029, E2 80 A9 in UTF-8; each becomes CR LF, in place a run at a time,
     // as the shorter separator never overtakes the reading position.
     QByteArray bytes = document()->toRawText().toUtf8();
-    static const QByteArray separator = QStringLiteral("\u2029").toUtf8();
-    qsizetype from = bytes.indexOf(separator);
-    if (from < 0)
-        return bytes;
-    char* data = bytes.data();
-    qsizetype to = from;
-    while (from >= 0) {
+    char* const data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype to = 0;
+    qsizetype from = 0;
+    for (qsizetype lead = bytes.indexOf('\xE2'); lead >= 0; lead = bytes.indexOf('\xE2', lead + 1)) {
+        if (size - lead < 3 || data[lead + 1] != '\x80' || data[lead + 2] != '\xA9')
+            continue;
+        if (to != from)
+            std::memmove(data + to, data + from, std::size_t(lead - from));
+        to += lead - from;
         data[to++] = '\r';
         data[to++] = '\n';
-        const qsizetype next = bytes.indexOf(separator, from + 3);
-        const qsizetype run = (next < 0 ? bytes.size() : next) - (from + 3);
-        std::memmove(data + to, data + from + 3, std::size_t(run));
-        to += run;
-        from = next;
+        from = lead + 3;
     }
-    bytes.truncate(to);
+    if (from == 0)
+        return bytes;
+    std::memmove(data + to, data + from, std::size_t(size - from));
+    bytes.truncate(to + size - from);
     return bytes;
 }
 

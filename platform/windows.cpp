@@ -109,21 +109,17 @@ void BuildStatusBar(QMainWindow* top, const WindowTemplate& layout, const UnitTe
     auto* bar = new QStatusBar(top);
     bar->setSizeGripEnabled(false);
     bar->setFixedHeight(unit.rect.height);
-    bar->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
-    // Panes at fixed places from the left edge, as the status bar control lays them out; they never
-    // make the window wider than its template.
-    auto* panes = new QWidget(bar);
-    panes->setMinimumSize(0, 0);
+    // Panes at fixed places from the left edge, as the status bar control lays them out. They are no
+    // items of the bar's own layout, so they never widen the window or get a second frame.
     int left = 0;
     for (const StatusPaneTemplate& pane : layout.statusPanes) {
-        auto* label = new QLabel(QString::fromUtf8(pane.text), panes);
+        auto* label = new QLabel(QString::fromUtf8(pane.text), bar);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setTextFormat(Qt::PlainText);
         label->setToolTip(label->text());
         label->setGeometry(left, 1, pane.width, unit.rect.height - 2);
         left += pane.width;
     }
-    bar->addWidget(panes, 1);
     top->setStatusBar(bar);
 }
 
