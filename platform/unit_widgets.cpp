@@ -238,8 +238,7 @@ void EditorUnit::setContent(const char* text)
 {
     const QString plain = FromCrLf(text);
     guardWrapping(plain);
-    document()->setPlainText(plain);  // no caret scrolling: the editor may not even be shown yet
-    setTextCursor(QTextCursor(document()));
+    setPlainText(plain);
     if (plain.isEmpty())  // only after the long run is gone, or it would be laid out once more
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
