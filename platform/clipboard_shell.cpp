@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QUrl>
 #include <cstring>
 
@@ -15,8 +16,28 @@ bool SetClipboardText(const char* text)
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard || !text)
         return false;
-    // The desktop's plain text: UTF-8 with LF line breaks.
-    clipboard->setText(FromCrLf(text), QClipboard::Clipboard);
+    // The desktop's plain text: UTF-8 with LF line breaks, decoded only when a reader asks for it.
+    QByteArray bytes(text);
+    char* const data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype to = 0;
+    qsizetype from = 0;
+    for (qsizetype cr = bytes.indexOf('\r'); cr >= 0; cr = bytes.indexOf('\r', cr + 1)) {
+        if (cr + 1 == size || data[cr + 1] != '\n')
+            continue;
+        if (to != from)
+            std::memmove(data + to, data + from, std::size_t(cr - from));
+        to += cr - from;
+        from = cr + 1;  // the LF stays
+    }
+    if (from != 0) {
+        std::memmove(data + to, data + from, std::size_t(size - from));
+        bytes.truncate(to + size - from);
+    }
+    auto* plainText = new QMimeData;
+    plainText->setData(QStringLiteral("text/plain;charset=utf-8"), bytes);
+    plainText->setData(QStringLiteral("text/plain"), bytes);
+    clipboard->setMimeData(plainText, QClipboard::Clipboard);
     return true;
 }
 
