@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/commands.h"
-#include "platform/unit_widgets.h"
+#include "platform/line_breaks.h"
 
 namespace platform {
 
@@ -18,22 +18,7 @@ bool SetClipboardText(const char* text)
         return false;
     // The desktop's plain text: UTF-8 with LF line breaks, decoded only when a reader asks for it.
     QByteArray bytes(text);
-    char* const data = bytes.data();
-    const qsizetype size = bytes.size();
-    qsizetype to = 0;
-    qsizetype from = 0;
-    for (qsizetype cr = bytes.indexOf('\r'); cr >= 0; cr = bytes.indexOf('\r', cr + 1)) {
-        if (cr + 1 == size || data[cr + 1] != '\n')
-            continue;
-        if (to != from)
-            std::memmove(data + to, data + from, std::size_t(cr - from));
-        to += cr - from;
-        from = cr + 1;  // the LF stays
-    }
-    if (from != 0) {
-        std::memmove(data + to, data + from, std::size_t(size - from));
-        bytes.truncate(to + size - from);
-    }
+    bytes.truncate(qsizetype(DropCrBeforeLf(bytes.data(), std::size_t(bytes.size()))));
     auto* plainText = new QMimeData;
     plainText->setData(QStringLiteral("text/plain;charset=utf-8"), bytes);
     plainText->setData(QStringLiteral("text/plain"), bytes);

@@ -1,6 +1,7 @@
 #include "platform/unit_widgets.h"
 
 #include "platform/jpeg.h"
+#include "platform/line_breaks.h"
 
 #include <QFile>
 #include <QMimeData>
@@ -16,24 +17,8 @@ namespace platform {
 
 QString FromCrLf(const char* text)
 {
-    // In place, a run at a time: LF never overtakes the reading position.
     QString plain = QString::fromUtf8(text ? text : "");
-    QChar* const data = plain.data();
-    const qsizetype size = plain.size();
-    qsizetype to = 0;
-    qsizetype from = 0;
-    for (qsizetype cr = plain.indexOf(u'\r'); cr >= 0; cr = plain.indexOf(u'\r', cr + 1)) {
-        if (cr + 1 == size || data[cr + 1] != u'\n')
-            continue;
-        if (to != from)
-            std::memmove(data + to, data + from, std::size_t(cr - from) * sizeof(QChar));
-        to += cr - from;
-        from = cr + 1;  // the LF stays
-    }
-    if (from == 0)
-        return plain;
-    std::memmove(data + to, data + from, std::size_t(size - from) * sizeof(QChar));
-    plain.truncate(to + size - from);
+    plain.truncate(qsizetype(DropCrBeforeLf(plain.data(), std::size_t(plain.size()))));
     return plain;
 }
 
