@@ -7,8 +7,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QTextCursor>
 #include <QWindow>
 #include <algorithm>
 #include <cstring>
