@@ -17,8 +17,9 @@ bool SetClipboardText(const char* text)
     if (!clipboard || !text)
         return false;
     // The desktop's plain text: UTF-8 with LF line breaks, decoded only when a reader asks for it.
-    QByteArray bytes(text);
-    bytes.truncate(qsizetype(DropCrBeforeLf(bytes.data(), std::size_t(bytes.size()))));
+    const std::size_t size = std::strlen(text);
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    bytes.truncate(qsizetype(DropCrBeforeLf(text, size, bytes.data())));
     auto* plainText = new QMimeData;
     plainText->setData(QStringLiteral("text/plain;charset=utf-8"), bytes);
     plainText->setData(QStringLiteral("text/plain"), bytes);

@@ -1,4 +1,5 @@
-// CR LF to LF, in place: the desktop's line breaks from the templates' ones.
+// Line-break conversions between the templates' CR LF, the editor's paragraph separators and the
+// desktop's LF.
 #pragma once
 
 #include <QChar>
@@ -6,30 +7,34 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/text.h"
+
 namespace platform {
 
-inline const char* FindCr(const char* from, const char* end)
+inline const char* FindChar(const char* from, const char* end, char c)
 {
-    const void* cr = std::memchr(from, '\r', std::size_t(end - from));
-    return cr ? static_cast<const char*>(cr) : end;
+    const void* found = std::memchr(from, c, std::size_t(end - from));
+    return found ? static_cast<const char*>(found) : end;
 }
 
-inline const QChar* FindCr(const QChar* from, const QChar* end)
+inline const QChar* FindChar(const QChar* from, const QChar* end, QChar c)
 {
-    const qsizetype cr = QStringView(from, end - from).indexOf(u'\r');
-    return cr < 0 ? end : from + cr;
+    const qsizetype found = QStringView(from, end - from).indexOf(c);
+    return found < 0 ? end : from + found;
 }
 
-/** Drops the CR of every CR LF in data[0, size); returns the new size. A lone CR stays. */
+/**
+ * Copies in[0, size) to out without the CR of any CR LF (a lone CR stays); returns the size written.
+ * `out` may be `in` itself: the write position never overtakes the read position.
+ */
 template <typename Char>
-std::size_t DropCrBeforeLf(Char* data, std::size_t size)
+std::size_t DropCrBeforeLf(const Char* in, std::size_t size, Char* out)
 {
-    // Runs move left as a whole; the write position never overtakes the read position.
-    const Char* const end = data + size;
-    Char* to = data;
-    const Char* from = data;
-    for (const Char* cr = FindCr(data, end); cr != end; cr = FindCr(cr + 1, end)) {
-        if (cr + 1 == end || cr[1] != Char('\n'))
+    const Char* const end = in + size;
+    const Char* from = in;
+    Char* to = out;
+    for (const Char* cr = FindChar(in, end, Char(u'\r')); cr != end; cr = FindChar(cr + 1, end, Char(u'\r'))) {
+        if (cr + 1 == end || cr[1] != Char(u'\n'))
             continue;
         if (to != from)
             std::memmove(to, from, std::size_t(cr - from) * sizeof(Char));
@@ -38,7 +43,10 @@ std::size_t DropCrBeforeLf(Char* data, std::size_t size)
     }
     if (to != from)
         std::memmove(to, from, std::size_t(end - from) * sizeof(Char));
-    return std::size_t(to - data) + std::size_t(end - from);
+    return std::size_t(to - out) + std::size_t(end - from);
 }
+
+/** The text in UTF-8 with every paragraph separator (U+2029) as CR LF, in one pass. */
+Text Utf8WithCrLf(QStringView text);
 
 }  // namespace platform

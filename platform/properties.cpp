@@ -93,7 +93,7 @@ Text ReadUnitProperty(WindowId window, UnitId unit, int index)
         break;
     case UnitKind::超级编辑框:
         if (index == 超级编辑框属性::内容)
-            return TextOf(static_cast<EditorUnit*>(object)->content());
+            return static_cast<EditorUnit*>(object)->content();
         if (index == 超级编辑框属性::被选择文本) {
             QString selected = static_cast<EditorUnit*>(object)->textCursor().selectedText();
             return TextOf(selected.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n")).toUtf8());

@@ -78,6 +78,17 @@ Text Text::Reserve(std::size_t size)
     return text;
 }
 
+void Text::shorten(std::size_t size)
+{
+    if (!block_ || size >= size_)
+        return;
+    // The tail goes back to the heap: a block reserved for the worst case is often far larger.
+    if (void* shorter = std::realloc(block_, size + 1))
+        block_ = static_cast<char*>(shorter);
+    block_[size] = '\0';
+    size_ = size;
+}
+
 void ReleaseText(Text& text)
 {
     text = Text();

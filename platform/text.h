@@ -27,6 +27,8 @@ public:
 
     /** A text of `size` bytes, not yet filled, with its NUL in place. */
     static Text Reserve(std::size_t size);
+    /** Ends the text after its first `size` bytes and gives the rest of the block back. */
+    void shorten(std::size_t size);
 
     explicit operator bool() const { return block_ != nullptr; }
     /** The NUL-ended bytes, or nullptr when absent. */

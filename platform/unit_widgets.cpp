@@ -16,7 +16,7 @@ namespace platform {
 QString FromCrLf(const char* text)
 {
     QString plain = QString::fromUtf8(text ? text : "");
-    plain.truncate(qsizetype(DropCrBeforeLf(plain.data(), std::size_t(plain.size()))));
+    plain.truncate(qsizetype(DropCrBeforeLf(plain.constData(), std::size_t(plain.size()), plain.data())));
     return plain;
 }
 
@@ -191,30 +191,11 @@ EditorUnit::EditorUnit(QWidget* parent) : QPlainTextEdit(parent)
     setPalette(colours);
 }
 
-QByteArray EditorUnit::content() const
+Text EditorUnit::content() const
 {
-    // Blocks are separated by U+2029, E2 80 A9 in UTF-8; each becomes CR LF, in place a run at a time,
-    // as the shorter separator never overtakes the reading position.
-    QByteArray bytes = document()->toRawText().toUtf8();
-    char* const data = bytes.data();
-    const qsizetype size = bytes.size();
-    qsizetype to = 0;
-    qsizetype from = 0;
-    for (qsizetype lead = bytes.indexOf('\xE2'); lead >= 0; lead = bytes.indexOf('\xE2', lead + 1)) {
-        if (size - lead < 3 || data[lead + 1] != '\x80' || data[lead + 2] != '\xA9')
-            continue;
-        if (to != from)
-            std::memmove(data + to, data + from, std::size_t(lead - from));
-        to += lead - from;
-        data[to++] = '\r';
-        data[to++] = '\n';
-        from = lead + 3;
-    }
-    if (from == 0)
-        return bytes;
-    std::memmove(data + to, data + from, std::size_t(size - from));
-    bytes.truncate(to + size - from);
-    return bytes;
+    // Blocks are separated by U+2029; each becomes CR LF.
+    const QString raw = document()->toRawText();
+    return raw.isEmpty() ? Text() : Utf8WithCrLf(raw);  // empty as every other property read of an empty text
 }
 
 void EditorUnit::setContent(const char* text)

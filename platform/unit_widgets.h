@@ -14,6 +14,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include "platform/text.h"
+
 namespace platform {
 
 /** A UTF-8 text with CR LF line breaks as Qt's text with LF ones. */
@@ -129,7 +131,7 @@ class EditorUnit : public QPlainTextEdit {
 public:
     explicit EditorUnit(QWidget* parent);
     /** The whole content with CR LF line breaks. */
-    QByteArray content() const;
+    Text content() const;
     void setContent(const char* text);
     /** Replaces the selection, or goes in at the caret; the caret ends after the text. */
     void insertAtCaret(const char* text);

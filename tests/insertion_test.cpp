@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, InsertionGoesToTheOutputEditorWhileAReferenceEditorHasThe
     platform::testing::ShowPageOf(ids::kMainWindow, mw::超级编辑框2);
     auto* reference = unitAs<platform::EditorUnit>(mw::超级编辑框2);
     ASSERT_NE(reference, nullptr);
-    const QByteArray before = reference->content();
+    const std::string before(reference->content().view());
     reference->setFocus();
     QTextCursor selection = reference->textCursor();
     selection.setPosition(2);
@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, InsertionGoesToTheOutputEditorWhileAReferenceEditorHasThe
 
     unitAs<QAbstractButton>(mw::超级按钮3)->click();
     EXPECT_EQ(editorText(), kSiteAddress);
-    EXPECT_EQ(reference->content(), before);
+    EXPECT_EQ(reference->content().view(), before);
     EXPECT_EQ(reference->textCursor().selectionStart(), 2);
     EXPECT_EQ(reference->textCursor().selectionEnd(), 9);
     EXPECT_TRUE(reference->hasFocus());

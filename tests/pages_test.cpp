@@ -62,7 +62,7 @@ TEST_F(PagesTest, ReferenceEditorsHoldTheirTextsInWrappingEditableEditors)
         SCOPED_TRACE(expected.name);
         auto* reference = unitAs<EditorUnit>(expected.id);
         ASSERT_NE(reference, nullptr);
-        EXPECT_EQ(reference->content().toStdString(), expected.text);
+        EXPECT_EQ(reference->content().view(), expected.text);
         EXPECT_EQ(reference->geometry(), expected.rect);
         EXPECT_EQ(reference->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         EXPECT_EQ(reference->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -110,12 +110,12 @@ TEST_F(PagesTest, TypingDeletingAndPastingInAReferenceEditorLastUntilTheWindowIs
         const std::string stored = expected.text;
         const std::string rest = stored.substr(stored.starts_with("\r\n") ? 2 : 1);
         const std::string edited = "a\r\nP\r\nQ" + rest;
-        EXPECT_EQ(reference->content().toStdString(), edited);
+        EXPECT_EQ(reference->content().view(), edited);
 
         // Turning pages only hides the editor.
         platform::testing::ShowPageOf(ids::kMainWindow, mw::超级按钮1);
         platform::testing::ShowPageOf(ids::kMainWindow, expected.id);
-        EXPECT_EQ(reference->content().toStdString(), edited);
+        EXPECT_EQ(reference->content().view(), edited);
         EXPECT_EQ(editorText(), "");
     }
 
@@ -123,7 +123,7 @@ TEST_F(PagesTest, TypingDeletingAndPastingInAReferenceEditorLastUntilTheWindowIs
     platform::testing::DestroyAllWindows();
     platform::LoadStartupWindow(ids::kMainWindow);
     for (const ReferenceEditor& expected : kReferenceEditors)
-        EXPECT_EQ(unitAs<EditorUnit>(expected.id)->content().toStdString(), expected.text) << expected.name;
+        EXPECT_EQ(unitAs<EditorUnit>(expected.id)->content().view(), expected.text) << expected.name;
 }
 
 TEST_F(PagesTest, PaletteButtonWritesToTheOutputEditorEvenWhileAReferenceEditorHasTheFocus)
@@ -144,7 +144,7 @@ TEST_F(PagesTest, PaletteButtonWritesToTheOutputEditorEvenWhileAReferenceEditorH
     EXPECT_TRUE(reference->hasFocus());
     EXPECT_FALSE(editorText().empty());
     for (const ReferenceEditor& expected : kReferenceEditors)
-        EXPECT_EQ(unitAs<EditorUnit>(expected.id)->content().toStdString(), expected.text) << expected.name;
+        EXPECT_EQ(unitAs<EditorUnit>(expected.id)->content().view(), expected.text) << expected.name;
 }
 
 TEST_F(PagesTest, ToolPageHoldsTheColourPickerAndTheAnnouncedConverter)

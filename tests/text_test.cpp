@@ -1,9 +1,13 @@
-// Text blocks: joining, absence, ownership, and the report when the heap is exhausted.
+// Text blocks: joining, absence, ownership, the report when the heap is exhausted, and line-break runs.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/line_breaks.h"
 #include "platform/testing.h"
 #include "platform/text.h"
+
+#include <QString>
+#include <vector>
 
 using platform::JoinTexts;
 using platform::Text;
@@ -49,4 +53,51 @@ TEST(TextDeathTest, ExhaustedHeapReportsTheSizeAskedFor)
             JoinTexts({"12345", "678"});
         },
         ::testing::ExitedWithCode(255), ::testing::HasSubstr("错误信息：分配 9 字节内存失败!"));
+}
+
+TEST(LineBreaks, DropsTheCrOfEveryCrLfOnlyInPlaceOrIntoAnotherBuffer)
+{
+    const struct {
+        std::string in;
+        std::string expected;
+    } cases[] = {
+        {"", ""},
+        {"\r\n\r\n", "\n\n"},
+        {"a\r\r\nb\r", "a\r\nb\r"},  // a lone CR stays, also at the end
+        {"\n\r", "\n\r"},
+    };
+    for (const auto& c : cases) {
+        std::string inPlace = c.in;
+        inPlace.resize(platform::DropCrBeforeLf(inPlace.data(), inPlace.size(), inPlace.data()));
+        EXPECT_EQ(inPlace, c.expected);
+        std::string copy(c.in.size(), '?');
+        copy.resize(platform::DropCrBeforeLf(c.in.data(), c.in.size(), copy.data()));
+        EXPECT_EQ(copy, c.expected);
+    }
+}
+
+TEST(LineBreaks, EncodesLikeQtWithParagraphSeparatorsAsCrLf)
+{
+    // Lengths around the sixteen characters taken at once, and every kind of unit on either side of
+    // such a boundary: two- and three-byte characters, pairs, halves of pairs, NUL, the separators.
+    const QString ascii = QStringLiteral("<li>{$r[title]}</li> 0123456789abcdef");
+    const QString odd[] = {
+        QStringLiteral("é"), QStringLiteral("߿"), QStringLiteral("ࠀ"), QStringLiteral("中文"),
+        QStringLiteral("😀"), QString(QChar(0xD83D)), QString(QChar(0xDE00)), QString(QChar(0)),
+        QString(QChar(0x2029)), QString(QChar(0x2028)), QString(QChar(0xFFFF)), QStringLiteral("\r\n"),
+    };
+    std::vector<QString> texts = {QString(), ascii};
+    for (qsizetype cut : {0, 1, 15, 16, 17, 31, 32})
+        for (const QString& unit : odd) {
+            texts.push_back(ascii.left(cut) + unit + ascii);
+            texts.push_back(ascii.left(cut) + unit);
+        }
+    texts.push_back(QString(QChar(0xD83D)) + QChar(0x2029) + QChar(0xDE00));
+    texts.push_back(QStringLiteral("😀").repeated(20) + QStringLiteral("中").repeated(20));
+    for (const QString& text : texts) {
+        const QByteArray expected = QString(text).replace(QChar(0x2029), QStringLiteral("\r\n")).toUtf8();
+        const platform::Text utf8 = platform::Utf8WithCrLf(text);
+        EXPECT_EQ(utf8.view(), expected.toStdString()) << text.toStdString();
+        EXPECT_EQ(utf8.c_str()[utf8.size()], '\0');
+    }
 }

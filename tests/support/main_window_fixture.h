@@ -71,7 +71,7 @@ protected:
     static platform::EditorUnit* editor() { return unitAs<platform::EditorUnit>(mw::超级编辑框1); }
 
     /** The output editor's whole content, CR LF line breaks as the program reads it. */
-    static std::string editorText() { return editor()->content().toStdString(); }
+    static std::string editorText() { return std::string(editor()->content().view()); }
 
     /** Clicks a unit with the mouse, turning to its page first. */
     static void click(ids::UnitId id)
