@@ -94,10 +94,8 @@ Text ReadUnitProperty(WindowId window, UnitId unit, int index)
     case UnitKind::超级编辑框:
         if (index == 超级编辑框属性::内容)
             return static_cast<EditorUnit*>(object)->content();
-        if (index == 超级编辑框属性::被选择文本) {
-            QString selected = static_cast<EditorUnit*>(object)->textCursor().selectedText();
-            return TextOf(selected.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n")).toUtf8());
-        }
+        if (index == 超级编辑框属性::被选择文本)
+            return static_cast<EditorUnit*>(object)->selectedContent();
         break;
     default:
         break;

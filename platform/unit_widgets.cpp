@@ -191,24 +191,60 @@ EditorUnit::EditorUnit(QWidget* parent) : QPlainTextEdit(parent)
     setPalette(colours);
 }
 
-Text EditorUnit::content() const
+Text EditorUnit::content()
 {
+    putWaitingContent();
     // Blocks are separated by U+2029; each becomes CR LF.
     const QString raw = document()->toRawText();
     return raw.isEmpty() ? Text() : Utf8WithCrLf(raw);  // empty as every other property read of an empty text
 }
 
+Text EditorUnit::selectedContent()
+{
+    putWaitingContent();
+    const QString selected = textCursor().selectedText();
+    return selected.isEmpty() ? Text() : Utf8WithCrLf(selected);
+}
+
 void EditorUnit::setContent(const char* text)
 {
-    const QString plain = FromCrLf(text);
+    QString plain = FromCrLf(text);
+    // On a page that is not turned up the text waits until the editor is shown or read: laying out
+    // reference texts nobody sees yet would only slow the start.
+    if (!isVisibleTo(window())) {
+        waiting_ = std::move(plain);
+        return;
+    }
+    waiting_.reset();
+    replaceContent(plain);
+}
+
+void EditorUnit::putWaitingContent()
+{
+    if (!waiting_)
+        return;
+    const QString plain = std::move(*waiting_);
+    waiting_.reset();
+    replaceContent(plain);
+}
+
+void EditorUnit::replaceContent(const QString& plain)
+{
     guardWrapping(plain);
     setPlainText(plain);
     if (plain.isEmpty())  // only after the long run is gone, or it would be laid out once more
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
+void EditorUnit::showEvent(QShowEvent* event)
+{
+    putWaitingContent();
+    QPlainTextEdit::showEvent(event);
+}
+
 void EditorUnit::insertAtCaret(const char* text)
 {
+    putWaitingContent();
     const QString plain = FromCrLf(text);
     guardWrapping(plain);
     insertPlainText(plain);  // the editor's own caret: replaces the selection, ends after the text

@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QVector>
 #include <QWidget>
+#include <optional>
 
 #include "platform/text.h"
 
@@ -131,17 +132,25 @@ class EditorUnit : public QPlainTextEdit {
 public:
     explicit EditorUnit(QWidget* parent);
     /** The whole content with CR LF line breaks. */
-    Text content() const;
+    Text content();
+    /** The selected text with CR LF line breaks. */
+    Text selectedContent();
     void setContent(const char* text);
     /** Replaces the selection, or goes in at the caret; the caret ends after the text. */
     void insertAtCaret(const char* text);
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void putWaitingContent();
+    void replaceContent(const QString& plain);
+
     /** Breaks lines anywhere once the text holds a run too long to wrap at word boundaries quickly. */
     void guardWrapping(const QString& incoming);
+
+    std::optional<QString> waiting_;  // set while hidden, put in when first shown or read
 };
 
 /** The tab row of 高级选择夹: title colours for the current tab and the one under the pointer. */

@@ -126,6 +126,24 @@ TEST_F(PagesTest, TypingDeletingAndPastingInAReferenceEditorLastUntilTheWindowIs
         EXPECT_EQ(unitAs<EditorUnit>(expected.id)->content().view(), expected.text) << expected.name;
 }
 
+TEST_F(PagesTest, AReferenceEditorWrittenWhileItsPageIsHiddenShowsAndReadsTheNewText)
+{
+    using platform::超级编辑框属性::内容;
+    using platform::超级编辑框属性::被选择文本;
+    platform::testing::ShowPageOf(ids::kMainWindow, mw::超级编辑框2);
+    auto* reference = unitAs<EditorUnit>(mw::超级编辑框2);
+    reference->selectAll();  // a selection in the old text, which the new one must not keep
+
+    platform::testing::ShowPageOf(ids::kMainWindow, mw::超级按钮1);
+    platform::WriteUnitProperty(ids::kMainWindow, mw::超级编辑框2, 内容, "新\r\n文");
+    EXPECT_FALSE(platform::ReadUnitProperty(ids::kMainWindow, mw::超级编辑框2, 被选择文本));
+    EXPECT_EQ(platform::ReadUnitProperty(ids::kMainWindow, mw::超级编辑框2, 内容).view(), "新\r\n文");
+
+    platform::WriteUnitProperty(ids::kMainWindow, mw::超级编辑框3, 内容, "旧");
+    platform::testing::ShowPageOf(ids::kMainWindow, mw::超级编辑框3);
+    EXPECT_EQ(unitAs<EditorUnit>(mw::超级编辑框3)->toPlainText().toStdString(), "旧");
+}
+
 TEST_F(PagesTest, PaletteButtonWritesToTheOutputEditorEvenWhileAReferenceEditorHasTheFocus)
 {
     platform::testing::ShowPageOf(ids::kMainWindow, mw::超级编辑框2);
