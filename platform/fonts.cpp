@@ -15,6 +15,9 @@ void InstallDefaultFont()
     QFont::insertSubstitutions(QStringLiteral("SimSun"), songFaces);
     QFont font(QStringLiteral("宋体"));
     font.setPixelSize(12);
+    // Without antialiasing the face's own bitmap strikes are drawn at the small sizes: the crisp 宋体 of
+    // the original platform, and no outline to hint and rasterise for every glyph.
+    font.setStyleStrategy(QFont::NoAntialias);
     QApplication::setFont(font);
 }
 
