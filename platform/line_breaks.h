@@ -11,16 +11,16 @@
 
 namespace platform {
 
-inline const char* FindChar(const char* from, const char* end, char c)
+inline const char* FindCr(const char* from, const char* end)
 {
-    const void* found = std::memchr(from, c, std::size_t(end - from));
-    return found ? static_cast<const char*>(found) : end;
+    const void* cr = std::memchr(from, '\r', std::size_t(end - from));
+    return cr ? static_cast<const char*>(cr) : end;
 }
 
-inline const QChar* FindChar(const QChar* from, const QChar* end, QChar c)
+inline const QChar* FindCr(const QChar* from, const QChar* end)
 {
-    const qsizetype found = QStringView(from, end - from).indexOf(c);
-    return found < 0 ? end : from + found;
+    const qsizetype cr = QStringView(from, end - from).indexOf(u'\r');
+    return cr < 0 ? end : from + cr;
 }
 
 /**
@@ -33,7 +33,7 @@ std::size_t DropCrBeforeLf(const Char* in, std::size_t size, Char* out)
     const Char* const end = in + size;
     const Char* from = in;
     Char* to = out;
-    for (const Char* cr = FindChar(in, end, Char(u'\r')); cr != end; cr = FindChar(cr + 1, end, Char(u'\r'))) {
+    for (const Char* cr = FindCr(in, end); cr != end; cr = FindCr(cr + 1, end)) {
         if (cr + 1 == end || cr[1] != Char(u'\n'))
             continue;
         if (to != from)
