@@ -1,4 +1,5 @@
-// The start-up floor: a bare Qt window with one label in the face and size Tagforge's windows use.
+// The start-up floor: a bare Qt window of the main window's client size (751 × 476, so both pay the
+// same window buffer) showing one label in the face and size Tagforge's windows use.
 #include <QApplication>
 #include <QLabel>
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 
     QLabel label(QStringLiteral("全局标签"));
     bench::ExitAfterFirstPaint exit([&label] { return &label; });
+    label.resize(751, 476);
     label.show();
     application.exec();
     return 1;
