@@ -48,6 +48,9 @@ std::map<WindowId, LoadedWindow>& LoadedWindows();
 /** Builds a window and its units from its template; an owner makes it a dialog of that window. */
 LoadedWindow* BuildWindow(const WindowTemplate& layout, QWidget* owner);
 void ShowCentred(LoadedWindow& window);
+/** Where a window of this outer size starts: centred on the screen, but never with its top-left corner
+ *  off the screen's available area. */
+QPoint StartPosition(const QRect& screen, const QRect& available, QSize outer);
 
 /** Destroys whatever windows remain at the end of the run. */
 void DestroyRemainingWindows();

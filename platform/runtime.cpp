@@ -4,11 +4,15 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/registry.h"
 #include "platform/testing.h"
@@ -76,6 +80,43 @@ bool SegmentIsSound(const TemplateSegment& data)
                 return false;
     }
     return true;
+}
+
+/** What Qt says while the application object comes up: kept back until it is known whether it came up. */
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+const char* programName = "";
+
+void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, QByteArray(context.category), text});
+        return;
+    }
+    // Without a display Qt would abort with a core dump; the user gets one line and status 1 instead.
+    const char* display = std::getenv("DISPLAY");
+    const std::string where = display && *display ? std::string("DISPLAY=") + display : std::string("DISPLAY is not set");
+    std::fprintf(stderr, "%s: no display could be opened (%s)\n", programName, where.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+/** Gives the messages held back at start-up to the handler that was there before. */
+void ReleaseStartupMessages(QtMessageHandler previous)
+{
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        if (previous)
+            previous(message.type, context, message.text);
+        else
+            qt_message_output(message.type, context, message.text);
+    }
+    heldMessages.clear();
 }
 
 }  // namespace
@@ -157,8 +198,14 @@ void RunReleaseRoutine()
 void RunProgram(int argc, char** argv, const TemplateSegment* data, EntryRoutine entry)
 {
     int result = 0;
+    if (argc > 0) {
+        const char* slash = std::strrchr(argv[0], '/');
+        programName = slash ? slash + 1 : argv[0];
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(HoldStartupMessage);
     {
         QApplication application(argc, argv);
+        ReleaseStartupMessages(previous);
         UseTemplateSegment(data);
         result = entry();
         DestroyRemainingWindows();

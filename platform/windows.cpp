@@ -182,7 +182,7 @@ QObject* BuildUnit(LoadedWindow& window, const UnitTemplate& unit, QWidget* pare
         if (unit.border == Border::Single)
             editor->setFrameStyle(QFrame::Box | QFrame::Plain);
         else if (unit.border == Border::Sunken)
-            editor->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+            editor->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);  // the classic two-pixel sunken edge
         ApplyBackground(editor, unit.background, QPalette::Base);
         editor->setContent(unit.caption);
         widget = editor;
@@ -256,6 +256,9 @@ protected:
         if (window->inputBlocked)
             return true;
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        // An open pop-up menu takes the keys (arrows, Enter, Esc, its mnemonics): no accelerator runs.
+        if (QApplication::activePopupWidget())
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         const bool press = event->type() == QEvent::KeyPress;
@@ -400,7 +403,10 @@ LoadedWindow* BuildWindow(const WindowTemplate& layout, QWidget* owner)
     const int clientHeight =
         layout.outerHeight - 2 * kFrameBorder - kCaptionHeight - (layout.menu.empty() ? 0 : kMenuBarHeight);
     client->setMinimumSize(clientWidth, clientHeight - statusHeight);
-    const int menuHeight = layout.menu.empty() ? 0 : top->menuBar()->sizeHint().height();
+    // The menu bar the style would draw is lower than the one the outer size was measured with.
+    const int menuHeight = layout.menu.empty() ? 0 : kMenuBarHeight;
+    if (!layout.menu.empty())
+        top->menuBar()->setFixedHeight(kMenuBarHeight);
     if (layout.resizable) {
         top->resize(clientWidth, clientHeight + menuHeight);
         client->setMinimumSize(0, 0);
@@ -410,11 +416,22 @@ LoadedWindow* BuildWindow(const WindowTemplate& layout, QWidget* owner)
     return &window;
 }
 
+QPoint StartPosition(const QRect& screen, const QRect& available, QSize outer)
+{
+    QPoint at(screen.left() + (screen.width() - outer.width()) / 2, screen.top() + (screen.height() - outer.height()) / 2);
+    // Centred, a window larger than the screen would start with its caption and menu bar off it.
+    if (outer.width() > available.width())
+        at.setX(available.left());
+    if (outer.height() > available.height())
+        at.setY(available.top());
+    return at;
+}
+
 void ShowCentred(LoadedWindow& window)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    window.top->move(screen.left() + (screen.width() - window.layout->outerWidth) / 2,
-                     screen.top() + (screen.height() - window.layout->outerHeight) / 2);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    window.top->move(StartPosition(screen->geometry(), screen->availableGeometry(),
+                                   QSize(window.layout->outerWidth, window.layout->outerHeight)));
     window.top->show();
 }
 

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
+#include "platform/registry.h"
 #include "support/main_window_fixture.h"
 
 namespace {
@@ -34,8 +35,30 @@ TEST_F(MainWindowTest, FrameHasItsCaptionIconAndNoMaximiseBox)
     const QList<QSize> sizes = window->windowIcon().availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(24, 24)));
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    // Inside the template's outer size of 757 x 507: a 3 px frame, a 25 px caption, a 19 px menu bar.
+    EXPECT_EQ(window->size(), QSize(751, 476));
+    EXPECT_EQ(window->menuBar()->height(), 19);
     EXPECT_EQ(window->centralWidget()->width(), 751);
     EXPECT_EQ(window->centralWidget()->height() + window->statusBar()->height(), 457);
+}
+
+TEST(StartPosition, CentredWhereTheWindowFitsAndNeverWithItsCornerOffTheScreen)
+{
+    const struct {
+        QRect screen, available;
+        QPoint expected;
+    } cases[] = {
+        {{0, 0, 1280, 1024}, {0, 0, 1280, 1024}, {261, 258}},   // (1280 - 757) / 2, (1024 - 507) / 2
+        {{0, 0, 1280, 1024}, {0, 30, 1280, 994}, {261, 258}},   // a panel changes nothing while it fits
+        {{0, 0, 640, 480}, {0, 0, 640, 480}, {0, 0}},           // centred it would start at (-58, -13)
+        {{0, 0, 640, 480}, {0, 24, 640, 456}, {0, 24}},         // below a top panel
+        {{0, 0, 800, 480}, {0, 0, 800, 480}, {21, 0}},          // wide enough, too low
+        {{1280, 0, 640, 480}, {1280, 0, 640, 480}, {1280, 0}},  // a second screen to the right
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen.width());
+        EXPECT_EQ(platform::StartPosition(c.screen, c.available, QSize(757, 507)), c.expected);
+    }
 }
 
 TEST_F(MainWindowTest, MenuBarShowsCaptionsTabAndShortcutNames)
@@ -72,6 +95,26 @@ TEST_F(MainWindowTest, AcceleratorsComeBeforeTheEditorsOwnKeys)
     editor()->setPlainText("abc");
     QTest::keyClick(editor(), Qt::Key_Q, Qt::ControlModifier);
     QApplication::processEvents();
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(platform::testing::LoadedWindowCount(), 0);
+}
+
+TEST_F(MainWindowTest, AnOpenPopupMenuTakesTheKeysAndNoAcceleratorRuns)
+{
+    QMenu* file = mainWindow()->menuBar()->actions().front()->menu();
+    file->popup(mainWindow()->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == file; }, 2000));
+    QTest::keyClick(file, Qt::Key_Q, Qt::ControlModifier);  // 退出
+    QTest::keyClick(file, Qt::Key_Down);
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(platform::testing::LoadedWindowCount(), 1);
+    EXPECT_NE(file->activeAction(), nullptr) << "the menu took the arrow key";
+
+    // Closed, the menu leaves the keys to the accelerators again.
+    QTest::keyClick(file, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+    EXPECT_EQ(platform::testing::LoadedWindowCount(), 1) << "Esc closed the menu, not the window";
+    QTest::keyClick(editor(), Qt::Key_Q, Qt::ControlModifier);
     QApplication::sendPostedEvents();
     EXPECT_EQ(platform::testing::LoadedWindowCount(), 0);
 }

@@ -71,8 +71,8 @@ TEST_F(PagesTest, ReferenceEditorsHoldTheirTextsInWrappingEditableEditors)
         EXPECT_TRUE(reference->focusPolicy() & Qt::TabFocus);
         EXPECT_EQ(reference->font().family().toStdString(), "宋体");
         EXPECT_EQ(reference->font().pointSize(), 9);
-        EXPECT_EQ(reference->frameShape(), QFrame::StyledPanel);
-        EXPECT_EQ(reference->frameShadow(), QFrame::Sunken);
+        platform::testing::ShowPageOf(ids::kMainWindow, expected.id);
+        ExpectSunkenEdge(reference);
         EXPECT_EQ(reference->textCursor().position(), 0);
         EXPECT_FALSE(reference->textCursor().hasSelection());
         // The selection is hidden while another unit has the focus.

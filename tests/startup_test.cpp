@@ -1,4 +1,6 @@
 // Start-up order, the normal ends of the run and the runtime error report.
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
@@ -164,4 +166,25 @@ TEST(RuntimeErrorText, CodeAndMessageLinesStandOnlyWhenPresent)
     EXPECT_EQ(platform::RuntimeErrorText(0, "载入启动窗口失败"), "运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n");
     EXPECT_EQ(platform::RuntimeErrorText(5, "x"), "运行时出错!\r\n\r\n错误代码：5\r\n\r\n错误信息：x\r\n");
     EXPECT_EQ(platform::RuntimeErrorText(0, ""), "运行时出错!\r\n\r\n");
+}
+
+TEST(StartUpWithoutDisplay, OneLineAndStatusOneInsteadOfACoreDump)
+{
+    for (const char* display : {"", ":99999"}) {
+        SCOPED_TRACE(display);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"})
+            environment.remove(name);
+        if (*display)
+            environment.insert("DISPLAY", display);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(TAGFORGE_BINARY, QStringList());
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "ended by a signal";
+        EXPECT_EQ(program.exitCode(), 1);
+        const QString said = QString::fromLocal8Bit(program.readAllStandardError()).trimmed();
+        EXPECT_EQ(said.count(QLatin1Char('\n')), 0) << said.toStdString();
+        EXPECT_THAT(said.toStdString(), HasSubstr("no display could be opened"));
+    }
 }

@@ -1,6 +1,7 @@
 // A fresh main window for every test, built from Tagforge's templates, with helpers to drive its units.
 #pragma once
 
+#include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -122,6 +123,30 @@ protected:
         editor()->setTextCursor(cursor);
     }
 };
+
+/**
+ * The classic two-pixel sunken edge around a unit: darker lines top and left (dark outside, shadow
+ * inside), lighter ones bottom and right (light outside, midlight inside).
+ */
+inline void ExpectSunkenEdge(QWidget* unit)
+{
+    const QImage image = unit->grab().toImage();
+    const QPalette& colours = unit->palette();
+    const int w = image.width(), h = image.height();
+    const struct {
+        const char* where;
+        QPoint at;
+        QPalette::ColorRole role;
+    } lines[] = {
+        {"outer top", {w / 2, 0}, QPalette::Dark},         {"outer left", {0, h / 2}, QPalette::Dark},
+        {"inner top", {w / 2, 1}, QPalette::Shadow},       {"inner left", {1, h / 2}, QPalette::Shadow},
+        {"outer bottom", {w / 2, h - 1}, QPalette::Light}, {"outer right", {w - 1, h / 2}, QPalette::Light},
+        {"inner bottom", {w / 2, h - 2}, QPalette::Midlight}, {"inner right", {w - 2, h / 2}, QPalette::Midlight},
+    };
+    for (const auto& line : lines)
+        EXPECT_EQ(QColor(image.pixel(line.at)).name().toStdString(), colours.color(line.role).name().toStdString())
+            << line.where;
+}
 
 /** A frameless top-level window of one colour, for the colour picker to read from the screen. */
 class ColourPatch : public QWidget {
