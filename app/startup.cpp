@@ -1,9 +1,9 @@
 #include "app/startup.h"
 
-#include "app/globals.h"
+#include "tools/globals.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
-#include "ui/ids.h"
+#include "names/ids.h"
 
 int StartProgram()
 {
@@ -28,5 +28,3 @@ void ReleaseGlobals()
 {
     platform::ReleaseBlock(cursorPosition);
 }
-
-void MainWindowCreated() {}

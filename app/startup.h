@@ -4,4 +4,3 @@
 int StartProgram();
 void ReserveGlobals();
 void ReleaseGlobals();
-void MainWindowCreated();

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench/support.h"
-#include "platform/registry.h"
+#include "platform/events.h"
 #include "ui/pages/page0_4.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "bench/first_paint.h"
 #include "platform/runtime.h"
 #include "platform/testing.h"
-#include "ui/ids.h"
+#include "names/ids.h"
 #include "ui/templates.h"
 
 int main(int argc, char** argv)

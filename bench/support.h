@@ -17,7 +17,7 @@
 #include "platform/runtime.h"
 #include "platform/testing.h"
 #include "platform/unit_widgets.h"
-#include "ui/ids.h"
+#include "names/ids.h"
 #include "ui/templates.h"
 
 namespace bench {

@@ -3,7 +3,7 @@
 #include "platform/commands.h"
 #include "platform/text.h"
 #include "platform/units.h"
-#include "ui/ids.h"
+#include "names/ids.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/units.h"
 #include "snippets/catalogue.h"
 #include "snippets/insert.h"
-#include "ui/ids.h"
+#include "names/ids.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/text.h"
 #include "platform/units.h"
 #include "snippets/insert.h"
-#include "ui/ids.h"
+#include "names/ids.h"
 
 // A filter option is "content to filter[|]replacement"; the rules match the whole tag and leave the
 // replacement empty, for the user to type after the caret.

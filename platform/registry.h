@@ -16,7 +16,7 @@ class TabControlUnit;
 
 struct LoadedUnit {
     UnitKind kind = UnitKind::标签;
-    QObject* object = nullptr;      // the widget, or the timer
+    QObject* object = nullptr;             // the widget, or the timer
     TabControlUnit* tabControl = nullptr;  // the tab control whose page holds the unit
     int page = -1;
 };
@@ -34,28 +34,18 @@ struct LoadedWindow {
     bool inputBlocked = false;  // a modal window of the program is open over it
 };
 
-/** The window templates as the platform read them, with their bindings resolved. */
-const WindowTemplate* FindTemplate(WindowId window);
-/** Runs the handler bound to (window, unit, event); unbound events do nothing. */
-void RaiseEvent(WindowId window, UnitId unit, int event);
-
+/** Enters a window whose top-level widget has just been made; it leaves when the widget is destroyed. */
+LoadedWindow& RegisterWindow(const WindowTemplate& layout, QWidget* top);
 LoadedWindow* FindWindow(WindowId window);
 /** The loaded window a widget belongs to, its pop-up menus included. */
 LoadedWindow* WindowOfWidget(QWidget* widget);
 LoadedUnit* FindUnit(WindowId window, UnitId unit);
+/** Every window of the program, by identifier. */
 std::map<WindowId, LoadedWindow>& LoadedWindows();
 
-/** Builds a window and its units from its template; an owner makes it a dialog of that window. */
-LoadedWindow* BuildWindow(const WindowTemplate& layout, QWidget* owner);
-void ShowCentred(LoadedWindow& window);
-/** Where a window of this outer size starts: centred on the screen, but never with its top-left corner
- *  off the screen's available area. */
-QPoint StartPosition(const QRect& screen, const QRect& available, QSize outer);
-
+/** From now on (or no longer) the destruction of the last window ends the running message loop. */
+void EndLoopWithLastWindow(bool end);
 /** Destroys whatever windows remain at the end of the run. */
 void DestroyRemainingWindows();
-
-/** Sets up fonts, the input router and the resources; idempotent. */
-void PrepareWidgets();
 
 }  // namespace platform

@@ -14,6 +14,10 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/builder.h"
+#include "platform/events.h"
+#include "platform/fonts.h"
+#include "platform/input.h"
 #include "platform/registry.h"
 #include "platform/testing.h"
 
@@ -23,7 +27,6 @@ namespace {
 
 const TemplateSegment* segment = nullptr;
 ReleaseRoutine releaseRoutine = nullptr;
-std::map<std::tuple<WindowId, UnitId, int>, Handler> bindings;
 
 void ShowErrorBox(const std::string& title, const std::string& text)
 {
@@ -153,11 +156,15 @@ void InitialisePlatform()
 {
     if (!segment || !SegmentIsSound(*segment))
         ReportRuntimeError(kNoErrorCode, "载入窗口模板数据段出错!");
-    bindings.clear();
-    for (const WindowTemplate& window : segment->windows)
-        for (const Binding& binding : window.bindings)
-            bindings[{window.id, binding.unit, binding.event}] = binding.handler;
-    PrepareWidgets();
+    ResolveBindings(*segment);
+    static bool widgetsPrepared = false;
+    if (widgetsPrepared)
+        return;
+    widgetsPrepared = true;
+    InstallDefaultFont();
+    // The program's windows, not Qt's count of visible ones, decide when the run ends.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    InstallInputRouter();
 }
 
 const WindowTemplate* FindTemplate(WindowId window)
@@ -170,11 +177,24 @@ const WindowTemplate* FindTemplate(WindowId window)
     return nullptr;
 }
 
-void RaiseEvent(WindowId window, UnitId unit, int event)
+void LoadStartupWindow(WindowId window)
 {
-    auto it = bindings.find({window, unit, event});
-    if (it != bindings.end())
-        it->second();
+    const WindowTemplate* layout = FindTemplate(window);
+    if (!layout)
+        ReportRuntimeError(kNoErrorCode, "载入启动窗口失败");
+    LoadedWindow* loaded = BuildWindow(*layout, nullptr);
+    RaiseEvent(window, layout->ownRecord, events::kCreated);
+    if (loaded->top)
+        ShowCentred(*loaded);
+}
+
+void RunMessageLoop()
+{
+    if (LoadedWindows().empty())
+        return;
+    EndLoopWithLastWindow(true);
+    QApplication::exec();
+    EndLoopWithLastWindow(false);
 }
 
 void RegisterReleaseRoutine(ReleaseRoutine routine)

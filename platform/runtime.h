@@ -38,6 +38,8 @@ void SetErrorPresenter(ErrorPresenter presenter);
 
 /** For the process preparation of tests: the template segment the platform reads. */
 void UseTemplateSegment(const TemplateSegment* segment);
+/** The window's template in the segment, or nullptr. */
+const WindowTemplate* FindTemplate(WindowId window);
 /** Runs the registered release routine (once) and clears the slot. */
 void RunReleaseRoutine();
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/units.h"
-#include "ui/ids.h"
+#include "names/ids.h"
 
 /** Replaces the output editor's selection, or goes in at its caret, with the text as plain text. */
 inline void InsertText(const char* text)

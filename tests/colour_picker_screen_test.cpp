@@ -9,7 +9,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 
-#include "app/globals.h"
+#include "tools/globals.h"
 #include "support/main_window_fixture.h"
 #include "tools/colour_picker.h"
 

@@ -9,7 +9,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
-#include "platform/registry.h"
+#include "platform/builder.h"
 #include "support/main_window_fixture.h"
 
 namespace {

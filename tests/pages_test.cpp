@@ -11,7 +11,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "app/globals.h"
+#include "tools/globals.h"
 #include "support/main_window_fixture.h"
 #include "ui/reference_texts.h"
 

@@ -15,7 +15,7 @@
 #include <set>
 #include <string_view>
 
-#include "app/web_links.h"
+#include "commands/web_links.h"
 #include "support/main_window_fixture.h"
 
 namespace {

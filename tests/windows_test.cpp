@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/globals.h"
+#include "tools/globals.h"
 #include "support/main_window_fixture.h"
-#include "ui/maker.h"
+#include "names/maker.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "app/globals.h"
+#include "tools/globals.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "platform/units.h"
-#include "ui/ids.h"
+#include "names/ids.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <iterator>
 
-#include "app/windows.h"
+#include "commands/windows.h"
 #include "platform/template.h"
-#include "ui/ids.h"
-#include "ui/maker.h"
+#include "names/ids.h"
+#include "names/maker.h"
 
 namespace ui {
 

@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "platform/template.h"
-#include "ui/ids.h"
-#include "ui/maker.h"
+#include "names/ids.h"
+#include "names/maker.h"
 
 namespace ui {
 

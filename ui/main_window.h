@@ -1,14 +1,13 @@
 // The main window: frame, menu bar, status bar, tabs and the lower area below the tab control.
 #pragma once
 
-#include "app/main_window_commands.h"
-#include "app/startup.h"
-#include "app/web_links.h"
-#include "app/windows.h"
+#include "commands/main_window_commands.h"
+#include "commands/web_links.h"
+#include "commands/windows.h"
 #include "generators/editor_commands.h"
 #include "platform/template.h"
-#include "ui/ids.h"
-#include "ui/maker.h"
+#include "names/ids.h"
+#include "names/maker.h"
 
 namespace ui {
 

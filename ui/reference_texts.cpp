@@ -1,6 +1,6 @@
 #include "ui/reference_texts.h"
 
-#include "ui/maker.h"
+#include "names/maker.h"
 
 // CR LF line breaks as the editors store them; each text ends without one.
 

@@ -19,7 +19,7 @@
 #include "platform/testing.h"
 #include "platform/unit_widgets.h"
 #include "platform/units.h"
-#include "ui/ids.h"
+#include "names/ids.h"
 #include "ui/templates.h"
 
 namespace mw = ids::main_window;

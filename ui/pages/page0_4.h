@@ -1,15 +1,15 @@
 // Units of the palette pages 0 to 4 of the main window's tab control, and what their clicks run.
 #pragma once
 
-#include "app/web_links.h"
-#include "app/windows.h"
+#include "commands/web_links.h"
+#include "commands/windows.h"
 #include "generators/paged_list.h"
 #include "generators/tag_filter.h"
 #include "platform/template.h"
 #include "snippets/catalogue.h"
 #include "snippets/insert.h"
-#include "ui/ids.h"
-#include "ui/maker.h"
+#include "names/ids.h"
+#include "names/maker.h"
 
 namespace ui::pages {
 

@@ -6,7 +6,7 @@
 
 #include "platform/template.h"
 #include "tools/colour_picker.h"
-#include "ui/ids.h"
+#include "names/ids.h"
 #include "ui/reference_texts.h"
 
 namespace ui::pages {

@@ -1,4 +1,4 @@
-#include "app/globals.h"
+#include "tools/globals.h"
 
 platform::Point* cursorPosition = nullptr;
 std::int32_t lastColour = 0;

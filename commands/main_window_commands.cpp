@@ -1,7 +1,7 @@
-#include "app/main_window_commands.h"
+#include "commands/main_window_commands.h"
 
 #include "platform/commands.h"
-#include "ui/ids.h"
+#include "names/ids.h"
 
 namespace {
 constexpr platform::WindowRef kMainWindow{ids::kMainWindow, ids::kMainWindowRecord};

@@ -1,10 +1,9 @@
-// Building windows from their templates, the loaded-window registry, input routing and window commands.
-#include <QApplication>
-#include <QEventLoop>
+// Building windows and their units from templates, and where a window starts on the screen.
+#include "platform/builder.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -12,14 +11,9 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <limits>
-#include <map>
-#include <tuple>
 
-#include "platform/commands.h"
-#include "platform/fonts.h"
-#include "platform/registry.h"
-#include "platform/runtime.h"
-#include "platform/testing.h"
+#include "platform/colour.h"
+#include "platform/events.h"
 #include "platform/unit_widgets.h"
 
 namespace platform {
@@ -30,14 +24,6 @@ namespace {
 constexpr int kFrameBorder = 3;
 constexpr int kCaptionHeight = 25;
 constexpr int kMenuBarHeight = 19;
-
-std::map<WindowId, LoadedWindow> loadedWindows;
-bool messageLoopRunning = false;
-
-QColor ToQColor(Colour colour)
-{
-    return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
-}
 
 void ApplyFont(QWidget* widget, const UnitTemplate& unit)
 {
@@ -63,27 +49,11 @@ void ApplyBackground(QWidget* widget, Colour colour, QPalette::ColorRole role)
     widget->setAutoFillBackground(true);
 }
 
-void OnWindowDestroyed(WindowId id)
-{
-    loadedWindows.erase(id);
-    if (loadedWindows.empty() && messageLoopRunning)
-        QCoreApplication::exit(0);
-}
-
 QString ShortcutName(Shortcut key)
 {
     if (key.ctrlLetter)
         return QStringLiteral("Ctrl+") + QChar(key.ctrlLetter);
     return QStringLiteral("F%1").arg(key.functionKey);
-}
-
-bool Matches(Shortcut key, const QKeyEvent* event)
-{
-    const Qt::KeyboardModifiers modifiers =
-        event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (key.ctrlLetter)
-        return modifiers == Qt::ControlModifier && event->key() == Qt::Key_A + (key.ctrlLetter - 'A');
-    return modifiers == Qt::NoModifier && event->key() == Qt::Key_F1 + (key.functionKey - 1);
 }
 
 void BuildMenu(QMainWindow* top, const WindowTemplate& layout)
@@ -225,119 +195,7 @@ QObject* BuildUnit(LoadedWindow& window, const UnitTemplate& unit, QWidget* pare
     return widget;
 }
 
-/** The message loop's look at input before any unit: accelerators, Esc, and refusal while a modal window is open. */
-class InputRouter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-            break;
-        case QEvent::WindowActivate:
-            BringModalForward(receiver);
-            return false;
-        default:
-            return false;
-        }
-        auto* widget = qobject_cast<QWidget*>(receiver);
-        LoadedWindow* window = widget ? WindowOfWidget(widget) : nullptr;
-        if (!window)
-            return false;
-        if (window->inputBlocked)
-            return true;
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-            return false;
-        // An open pop-up menu takes the keys (arrows, Enter, Esc, its mnemonics): no accelerator runs.
-        if (QApplication::activePopupWidget())
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool press = event->type() == QEvent::KeyPress;
-        for (const Accelerator& accelerator : window->accelerators) {
-            if (!Matches(accelerator.key, key))
-                continue;
-            if (press)
-                RaiseEvent(window->layout->id, accelerator.item, events::kClicked);
-            event->accept();
-            return true;
-        }
-        const bool ownSurface = widget->window() == window->top;  // not one of its pop-up menus
-        if (ownSurface && key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-            if (press)
-                window->top->close();
-            event->accept();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    static void BringModalForward(QObject* receiver)
-    {
-        auto* widget = qobject_cast<QWidget*>(receiver);
-        LoadedWindow* window = widget && widget->isWindow() ? WindowOfWidget(widget) : nullptr;
-        if (!window || !window->inputBlocked)
-            return;
-        for (auto& [id, other] : loadedWindows)
-            if (!other.inputBlocked && other.top) {
-                other.top->raise();
-                other.top->activateWindow();
-            }
-    }
-};
-
 }  // namespace
-
-std::map<WindowId, LoadedWindow>& LoadedWindows()
-{
-    return loadedWindows;
-}
-
-LoadedWindow* FindWindow(WindowId window)
-{
-    auto it = loadedWindows.find(window);
-    return it == loadedWindows.end() || !it->second.top ? nullptr : &it->second;
-}
-
-LoadedWindow* WindowOfWidget(QWidget* widget)
-{
-    for (QWidget* top = widget ? widget->window() : nullptr; top;
-         top = top->parentWidget() ? top->parentWidget()->window() : nullptr) {
-        for (auto& [id, window] : loadedWindows)
-            if (window.top == top)
-                return &window;
-    }
-    return nullptr;
-}
-
-LoadedUnit* FindUnit(WindowId window, UnitId unit)
-{
-    LoadedWindow* loaded = FindWindow(window);
-    if (!loaded)
-        return nullptr;
-    auto it = loaded->units.find(unit);
-    return it == loaded->units.end() ? nullptr : &it->second;
-}
-
-void PrepareWidgets()
-{
-    static bool prepared = false;
-    if (prepared)
-        return;
-    prepared = true;
-    InstallDefaultFont();
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    qApp->installEventFilter(new InputRouter(qApp));
-}
 
 LoadedWindow* BuildWindow(const WindowTemplate& layout, QWidget* owner)
 {
@@ -357,12 +215,7 @@ LoadedWindow* BuildWindow(const WindowTemplate& layout, QWidget* owner)
         top->setWindowIcon(icon);
     }
 
-    LoadedWindow& window = loadedWindows[layout.id];
-    window = LoadedWindow{};
-    window.layout = &layout;
-    window.top = top;
-    const WindowId id = layout.id;
-    QObject::connect(top, &QObject::destroyed, [id] { OnWindowDestroyed(id); });
+    LoadedWindow& window = RegisterWindow(layout, top);
 
     auto* client = new ClientArea(top, layout.dragClientArea);
     top->setCentralWidget(client);
@@ -433,134 +286,6 @@ void ShowCentred(LoadedWindow& window)
     window.top->move(StartPosition(screen->geometry(), screen->availableGeometry(),
                                    QSize(window.layout->outerWidth, window.layout->outerHeight)));
     window.top->show();
-}
-
-void LoadStartupWindow(WindowId window)
-{
-    const WindowTemplate* layout = FindTemplate(window);
-    if (!layout)
-        ReportRuntimeError(kNoErrorCode, "载入启动窗口失败");
-    LoadedWindow* loaded = BuildWindow(*layout, nullptr);
-    RaiseEvent(window, layout->ownRecord, events::kCreated);
-    if (loaded->top)
-        ShowCentred(*loaded);
-}
-
-void RunMessageLoop()
-{
-    if (loadedWindows.empty())
-        return;
-    messageLoopRunning = true;
-    QApplication::exec();
-    messageLoopRunning = false;
-}
-
-bool DestroyWindowCommand(WindowRef ref)
-{
-    LoadedWindow* window = FindWindow(ref.window);
-    if (!window || window->layout->ownRecord != ref.ownRecord)
-        return false;
-    // Posted: the window goes only after the running handler has returned.
-    QWidget* top = window->top;
-    QMetaObject::invokeMethod(top, [top] { delete top; }, Qt::QueuedConnection);
-    return true;
-}
-
-bool RepaintCommand(WindowRef ref)
-{
-    LoadedWindow* window = FindWindow(ref.window);
-    if (!window || window->layout->ownRecord != ref.ownRecord)
-        return false;
-    window->top->update();
-    for (QWidget* child : window->top->findChildren<QWidget*>())
-        if (child->isVisible())
-            child->update();
-    return true;
-}
-
-bool LoadWindowCommand(WindowRef ref, bool modal)
-{
-    if (LoadedWindow* open = FindWindow(ref.window)) {
-        if (open->top->isMinimized())
-            open->top->showNormal();
-        open->top->raise();
-        open->top->activateWindow();
-        return true;
-    }
-    const WindowTemplate* layout = FindTemplate(ref.window);
-    if (!layout || layout->ownRecord != ref.ownRecord)
-        return false;
-
-    QWidget* owner = nullptr;
-    for (auto& [id, other] : loadedWindows)
-        if (other.top && !other.inputBlocked)
-            owner = other.top;
-    LoadedWindow* window = BuildWindow(*layout, modal ? owner : nullptr);
-    QPointer<QWidget> top = window->top;
-    RaiseEvent(ref.window, layout->ownRecord, events::kCreated);
-    if (!top)
-        return true;
-    if (!modal) {
-        ShowCentred(*window);
-        return true;
-    }
-
-    std::map<WindowId, bool> formerState;
-    for (auto& [id, other] : loadedWindows)
-        if (id != ref.window) {
-            formerState[id] = other.inputBlocked;
-            other.inputBlocked = true;
-        }
-    top->setWindowModality(Qt::ApplicationModal);
-    ShowCentred(*window);
-    top->activateWindow();
-    QEventLoop loop;
-    QObject::connect(top, &QObject::destroyed, &loop, &QEventLoop::quit);
-    if (top)
-        loop.exec();
-    for (auto& [id, blocked] : formerState)
-        if (auto it = loadedWindows.find(id); it != loadedWindows.end())
-            it->second.inputBlocked = blocked;
-    return true;
-}
-
-QWidget* testing::WindowWidget(WindowId window)
-{
-    LoadedWindow* loaded = FindWindow(window);
-    return loaded ? loaded->top.data() : nullptr;
-}
-
-QWidget* testing::UnitWidget(WindowId window, UnitId unit)
-{
-    LoadedUnit* loaded = FindUnit(window, unit);
-    return loaded ? qobject_cast<QWidget*>(loaded->object) : nullptr;
-}
-
-int testing::LoadedWindowCount()
-{
-    return int(loadedWindows.size());
-}
-
-void testing::DestroyAllWindows()
-{
-    DestroyRemainingWindows();
-}
-
-void DestroyRemainingWindows()
-{
-    while (!loadedWindows.empty()) {
-        QPointer<QWidget> top = loadedWindows.begin()->second.top;
-        if (top)
-            delete top.data();
-        else
-            loadedWindows.erase(loadedWindows.begin());
-    }
-}
-
-void testing::ShowPageOf(WindowId window, UnitId unit)
-{
-    if (LoadedUnit* loaded = FindUnit(window, unit); loaded && loaded->tabControl)
-        loaded->tabControl->setCurrentPage(loaded->page);
 }
 
 }  // namespace platform

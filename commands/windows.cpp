@@ -1,8 +1,8 @@
 // Opening and closing the about and contact windows.
-#include "app/windows.h"
+#include "commands/windows.h"
 
 #include "platform/commands.h"
-#include "ui/ids.h"
+#include "names/ids.h"
 
 namespace {
 constexpr platform::WindowRef kAbout{ids::kAboutWindow, ids::kAboutWindowRecord};
@@ -26,5 +26,7 @@ void CloseAboutWindow()
     platform::DestroyWindowCommand(kAbout);
 }
 
-// The about window's creation is bound, but there is nothing to prepare.
+// The templates bind both windows' creation; they leave nothing to do.
+void MainWindowCreated() {}
+
 void AboutWindowCreated() {}

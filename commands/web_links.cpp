@@ -1,7 +1,7 @@
 // The addresses of the web links, stored without a scheme as the shell takes them.
-#include "app/web_links.h"
+#include "commands/web_links.h"
 
-#include "ui/maker.h"
+#include "names/maker.h"
 
 namespace web {
 extern const char kContactPage[] = TAGFORGE_MAKER_DOMAIN "/html/contact/";
