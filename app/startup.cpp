@@ -1,9 +1,9 @@
 #include "app/startup.h"
 
-#include "tools/globals.h"
+#include "names/ids.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
-#include "names/ids.h"
+#include "tools/globals.h"
 
 int StartProgram()
 {

@@ -3,9 +3,9 @@
 
 #include "app/startup.h"
 #include "bench/first_paint.h"
+#include "names/ids.h"
 #include "platform/runtime.h"
 #include "platform/testing.h"
-#include "names/ids.h"
 #include "ui/templates.h"
 
 int main(int argc, char** argv)

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "app/startup.h"
+#include "names/ids.h"
 #include "platform/runtime.h"
 #include "platform/testing.h"
 #include "platform/unit_widgets.h"
-#include "names/ids.h"
 #include "ui/templates.h"
 
 namespace bench {

@@ -1,7 +1,7 @@
 #include "commands/main_window_commands.h"
 
-#include "platform/commands.h"
 #include "names/ids.h"
+#include "platform/commands.h"
 
 namespace {
 constexpr platform::WindowRef kMainWindow{ids::kMainWindow, ids::kMainWindowRecord};

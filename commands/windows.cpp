@@ -1,8 +1,8 @@
 // Opening and closing the about and contact windows.
 #include "commands/windows.h"
 
-#include "platform/commands.h"
 #include "names/ids.h"
+#include "platform/commands.h"
 
 namespace {
 constexpr platform::WindowRef kAbout{ids::kAboutWindow, ids::kAboutWindowRecord};

@@ -1,9 +1,9 @@
 #include "generators/editor_commands.h"
 
+#include "names/ids.h"
 #include "platform/commands.h"
 #include "platform/text.h"
 #include "platform/units.h"
-#include "names/ids.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "generators/paged_list.h"
 
+#include "names/ids.h"
 #include "platform/text.h"
 #include "platform/units.h"
 #include "snippets/catalogue.h"
 #include "snippets/insert.h"
-#include "names/ids.h"
 
 namespace {
 

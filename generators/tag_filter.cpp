@@ -1,9 +1,9 @@
 #include "generators/tag_filter.h"
 
+#include "names/ids.h"
 #include "platform/text.h"
 #include "platform/units.h"
 #include "snippets/insert.h"
-#include "names/ids.h"
 
 // A filter option is "content to filter[|]replacement"; the rules match the whole tag and leave the
 // replacement empty, for the user to type after the caret.

@@ -163,9 +163,7 @@ QObject* BuildUnit(LoadedWindow& window, const UnitTemplate& unit, QWidget* pare
         if (unit.background != kDefaultColour)
             picture->setBackground(ToQColor(unit.background));
         if (unit.picture)
-            picture->setPicture(QString::fromUtf8(unit.picture), unit.pictureMode == PictureMode::TopLeft
-                                                               ? PictureUnit::Mode::TopLeft
-                                                               : PictureUnit::Mode::Fit);
+            picture->setPicture(QString::fromUtf8(unit.picture), unit.pictureMode);
         widget = picture;
         break;
     }

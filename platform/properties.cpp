@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "platform/colour.h"
 #include "platform/registry.h"
 #include "platform/runtime.h"
 #include "platform/unit_widgets.h"
@@ -70,9 +71,7 @@ void WriteUnitProperty(WindowId window, UnitId unit, int index, std::int32_t val
         }
     }
     if (loaded->kind == UnitKind::图片框 && index == 图片框属性::背景颜色) {
-        const auto colour = std::uint32_t(value);
-        static_cast<PictureUnit*>(loaded->object)
-            ->setBackground(QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF)));
+        static_cast<PictureUnit*>(loaded->object)->setBackground(ToQColor(Colour(value)));
     }
 }
 
@@ -119,13 +118,9 @@ std::int32_t ReadUnitInteger(WindowId window, UnitId unit, int index)
         default: break;
         }
     }
-    if (loaded->kind == UnitKind::图片框 && index == 图片框属性::背景颜色) {
-        const QColor colour = static_cast<PictureUnit*>(loaded->object)->background();
-        return std::int32_t(colour.red() | colour.green() << 8 | colour.blue() << 16);
-    }
-    if (loaded->kind == UnitKind::超级编辑框 && index == 超级编辑框属性::内容格式)
-        return 0;  // plain text
-    return 0;
+    if (loaded->kind == UnitKind::图片框 && index == 图片框属性::背景颜色)
+        return std::int32_t(ToColour(static_cast<PictureUnit*>(loaded->object)->background()));
+    return 0;  // 内容格式 among them: the editors hold plain text
 }
 
 }  // namespace platform

@@ -49,7 +49,7 @@ PictureUnit::PictureUnit(QWidget* parent, bool dragsWindow, bool singleBorder)
 {
 }
 
-void PictureUnit::setPicture(const QString& resource, Mode mode)
+void PictureUnit::setPicture(const QString& resource, PictureMode mode)
 {
     resource_ = resource;
     picture_ = QImage();
@@ -86,7 +86,7 @@ void PictureUnit::paintEvent(QPaintEvent*)
     if (const QImage& image = picture(); !image.isNull()) {
         QSize size = image.size();
         QPoint at = inner.topLeft();
-        if (mode_ == Mode::Fit) {
+        if (mode_ == PictureMode::Fit) {
             if (size.width() > inner.width() || size.height() > inner.height())
                 size.scale(inner.size(), Qt::KeepAspectRatio);
             at += QPoint((inner.width() - size.width()) / 2, (inner.height() - size.height()) / 2);

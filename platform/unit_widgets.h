@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "platform/template.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -77,10 +78,9 @@ using ClientArea = DraggingUnit<QWidget>;
 /** 图片框: its picture in its display mode over its background colour. */
 class PictureUnit : public DraggingUnit<QWidget> {
 public:
-    enum class Mode { TopLeft, Fit };
     PictureUnit(QWidget* parent, bool dragsWindow, bool singleBorder);
     /** The picture is read from the resource when it is first needed, not when the window is built. */
-    void setPicture(const QString& resource, Mode mode);
+    void setPicture(const QString& resource, PictureMode mode);
     void setBackground(const QColor& colour);  // invalid: the system's button face
     QColor background() const { return background_; }
     const QImage& picture() const;
@@ -93,7 +93,7 @@ private:
     QString resource_;
     mutable QImage picture_;
     mutable bool loaded_ = true;
-    Mode mode_ = Mode::Fit;
+    PictureMode mode_ = PictureMode::Fit;
     QColor background_;
 };
 

@@ -1,8 +1,8 @@
 // The insertion operation: one write of a text to the output editor's selected text.
 #pragma once
 
-#include "platform/units.h"
 #include "names/ids.h"
+#include "platform/units.h"
 
 /** Replaces the output editor's selection, or goes in at its caret, with the text as plain text. */
 inline void InsertText(const char* text)

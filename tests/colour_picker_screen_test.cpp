@@ -9,9 +9,9 @@
 #include <functional>
 #include <gmock/gmock.h>
 
-#include "tools/globals.h"
 #include "support/main_window_fixture.h"
 #include "tools/colour_picker.h"
+#include "tools/globals.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "tools/globals.h"
 #include "support/main_window_fixture.h"
+#include "tools/globals.h"
 #include "ui/reference_texts.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tools/globals.h"
-#include "commands/main_window_commands.h"
 #include "app/startup.h"
+#include "commands/main_window_commands.h"
+#include "names/ids.h"
 #include "platform/runtime.h"
 #include "platform/testing.h"
 #include "platform/text.h"
 #include "platform/units.h"
-#include "names/ids.h"
+#include "tools/globals.h"
 #include "ui/templates.h"
 
 using ::testing::AllOf;

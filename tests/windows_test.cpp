@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "tools/globals.h"
-#include "support/main_window_fixture.h"
 #include "names/maker.h"
+#include "support/main_window_fixture.h"
+#include "tools/globals.h"
 
 namespace {
 

@@ -1,24 +1,27 @@
 #include "tools/colour_picker.h"
 
 #include <cstdint>
+#include <string_view>
 
-#include "tools/globals.h"
+#include "names/ids.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "platform/units.h"
-#include "names/ids.h"
+#include "tools/globals.h"
 
 namespace {
 
 /** Two upper-case hexadecimal digits of a component 0 to 255, a leading zero below 16. */
-platform::Text HexDigits(std::int32_t component)
-{
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    platform::Text digits = platform::Text::Reserve(2);
-    digits.data()[0] = kDigits[(component >> 4) & 0xF];
-    digits.data()[1] = kDigits[component & 0xF];
-    return digits;
-}
+struct HexDigits {
+    explicit HexDigits(std::int32_t component)
+    {
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        digits[0] = kDigits[(component >> 4) & 0xF];
+        digits[1] = kDigits[component & 0xF];
+    }
+    std::string_view view() const { return std::string_view(digits, 2); }
+    char digits[2];
+};
 
 }  // namespace
 
@@ -42,13 +45,9 @@ void PickScreenColour()
     bluePart = (lastColour & 0xFF0000) / 65536;
 
     {
-        platform::Text red = HexDigits(redPart);
-        platform::Text green = HexDigits(greenPart);
-        platform::Text blue = HexDigits(bluePart);
-        platform::Text caption = platform::JoinTexts({"当前颜色值：#", red, green, blue});
-        platform::ReleaseText(red);
-        platform::ReleaseText(green);
-        platform::ReleaseText(blue);
+        // The digits live on the stack for the join: nothing to allocate or release for two characters.
+        const HexDigits red(redPart), green(greenPart), blue(bluePart);
+        platform::Text caption = platform::JoinTexts({"当前颜色值：#", red.view(), green.view(), blue.view()});
         platform::WriteUnitProperty(ids::kMainWindow, ids::main_window::标签24, platform::标签属性::标题,
                                     caption.c_str());
         platform::ReleaseText(caption);
@@ -58,6 +57,8 @@ void PickScreenColour()
     platform::WriteUnitProperty(ids::kMainWindow, ids::main_window::图片框2, platform::图片框属性::背景颜色, swatch);
 }
 
+// The templates bind the colour label's two-integer message here; it does nothing.
 void IgnoreColourLabelMessage() {}
 
+// Bound to the swatch's left press, which moves the window instead and never arrives here.
 void IgnoreSwatchPress() {}

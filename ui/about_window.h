@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "commands/windows.h"
-#include "platform/template.h"
 #include "names/ids.h"
 #include "names/maker.h"
+#include "platform/template.h"
 
 namespace ui {
 

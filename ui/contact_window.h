@@ -3,9 +3,9 @@
 
 #include <iterator>
 
-#include "platform/template.h"
 #include "names/ids.h"
 #include "names/maker.h"
+#include "platform/template.h"
 
 namespace ui {
 

@@ -5,9 +5,9 @@
 #include "commands/web_links.h"
 #include "commands/windows.h"
 #include "generators/editor_commands.h"
-#include "platform/template.h"
 #include "names/ids.h"
 #include "names/maker.h"
+#include "platform/template.h"
 
 namespace ui {
 

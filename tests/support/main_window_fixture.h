@@ -14,12 +14,12 @@
 #include <gtest/gtest.h>
 
 #include "app/startup.h"
+#include "names/ids.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
 #include "platform/testing.h"
 #include "platform/unit_widgets.h"
 #include "platform/units.h"
-#include "names/ids.h"
 #include "ui/templates.h"
 
 namespace mw = ids::main_window;

@@ -5,11 +5,11 @@
 #include "commands/windows.h"
 #include "generators/paged_list.h"
 #include "generators/tag_filter.h"
+#include "names/ids.h"
+#include "names/maker.h"
 #include "platform/template.h"
 #include "snippets/catalogue.h"
 #include "snippets/insert.h"
-#include "names/ids.h"
-#include "names/maker.h"
 
 namespace ui::pages {
 

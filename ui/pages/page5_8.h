@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <iterator>
 
+#include "names/ids.h"
 #include "platform/template.h"
 #include "tools/colour_picker.h"
-#include "names/ids.h"
 #include "ui/reference_texts.h"
 
 namespace ui::pages {
