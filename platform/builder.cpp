@@ -243,6 +243,9 @@ LoadedWindow* BuildWindow(const WindowTemplate& layout, QWidget* owner)
         } else {
             record.object = BuildUnit(window, unit, parent);
         }
+        // Tests and assistive technology find a unit by its template name.
+        if (record.object)
+            record.object->setObjectName(QString::fromUtf8(unit.name));
         window.units[unit.id] = record;
     }
     for (const MenuItemTemplate& item : layout.menu)

@@ -8,10 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
-#include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "platform/builder.h"
@@ -19,6 +16,7 @@
 #include "platform/fonts.h"
 #include "platform/input.h"
 #include "platform/registry.h"
+#include "platform/template_check.h"
 #include "platform/testing.h"
 
 namespace platform {
@@ -44,46 +42,6 @@ void ShowErrorBox(const std::string& title, const std::string& text)
 }
 
 ErrorPresenter presenter = ShowErrorBox;
-
-/** A segment holds each window once, each unit once, parents before children, bindings to what exists. */
-bool SegmentIsSound(const TemplateSegment& data)
-{
-    if (data.windows.empty())
-        return false;
-    std::set<WindowId> windows;
-    for (const WindowTemplate& window : data.windows) {
-        if (!windows.insert(window.id).second)
-            return false;
-        std::map<UnitId, UnitKind> units;
-        std::set<UnitId> tabControls;
-        for (const UnitTemplate& unit : window.units) {
-            if (unit.id == 0 || units.count(unit.id))
-                return false;
-            if (unit.parent != 0) {
-                auto parent = units.find(unit.parent);
-                if (parent == units.end())
-                    return false;
-                if (parent->second == UnitKind::高级选择夹 && unit.page < 0)
-                    return false;
-            }
-            units[unit.id] = unit.kind;
-        }
-        for (const TabTemplate& tab : window.tabs)
-            if (!units.count(tab.tabControl) || units[tab.tabControl] != UnitKind::高级选择夹)
-                return false;
-        std::set<UnitId> items;
-        for (const MenuItemTemplate& item : window.menu) {
-            if (item.level > 0 && items.empty())
-                return false;
-            if (!items.insert(item.id).second)
-                return false;
-        }
-        for (const Binding& binding : window.bindings)
-            if (!binding.handler || !(binding.unit == window.ownRecord || units.count(binding.unit) || items.count(binding.unit)))
-                return false;
-    }
-    return true;
-}
 
 /** What Qt says while the application object comes up: kept back until it is known whether it came up. */
 struct HeldMessage {

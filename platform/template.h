@@ -61,6 +61,7 @@ struct UnitTemplate {
     int page = -1;      // page of the parent tab control, for units placed on one
     Rect rect{};
     const char* caption = "";  // caption, group box title, or an editor's initial text
+    Handler handler = nullptr;  // what the unit's event 0 runs: a button's click, a timer's tick
     TextLayout layout = TextLayout::OneLineLeft;
     const char* fontFace = nullptr;  // nullptr: the default user-interface face
     int fontPixels = 0;              // character height in pixels; 0: the default
@@ -98,7 +99,8 @@ struct StatusPaneTemplate {
     const char* text = "";  // shown and used as the pane's tool-tip
 };
 
-/** What runs when an event of a unit (or of the window's own record) is raised. */
+/** What runs when an event of a menu item, of the window's own record or of a unit is raised; a unit's
+ *  event 0 is bound on its own row instead. */
 struct Binding {
     UnitId unit = 0;
     int event = 0;

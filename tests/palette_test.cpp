@@ -288,11 +288,14 @@ TEST_F(MainWindowTest, HelpButtonOpensTheContactWindowAndInsertsNothing)
 TEST_F(MainWindowTest, EveryOtherButtonOfThePalettePagesInsertsText)
 {
     const ids::UnitId skipped[] = {mw::超级按钮20, mw::超级按钮22, mw::按钮3, mw::按钮4, mw::按钮5, mw::按钮6};
-    for (const platform::Binding& binding : ui::pages::kPage0To4Bindings) {
-        if (std::find(std::begin(skipped), std::end(skipped), binding.unit) != std::end(skipped))
+    int clicked = 0;
+    for (const platform::UnitTemplate& button : ui::pages::kPage0To4Units) {
+        if (!button.handler || std::find(std::begin(skipped), std::end(skipped), button.id) != std::end(skipped))
             continue;
         editor()->clear();
-        click(binding.unit);
-        EXPECT_FALSE(editorText().empty()) << static_cast<QAbstractButton*>(unit(binding.unit))->text().toStdString();
+        click(button.id);
+        EXPECT_FALSE(editorText().empty()) << button.name;
+        ++clicked;
     }
+    EXPECT_EQ(clicked, 61);  // every snippet button of the five pages
 }

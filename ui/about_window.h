@@ -35,7 +35,8 @@ inline constexpr platform::UnitTemplate kAboutUnits[] = {
      .name = "超级按钮1",
      .kind = platform::UnitKind::超级按钮,
      .rect = {288, 24, 72, 32},
-     .caption = "确定"},
+     .caption = "确定",
+     .handler = CloseAboutWindow},
     {.id = ids::about_window::分组框1,
      .name = "分组框1",
      .kind = platform::UnitKind::分组框,
@@ -73,7 +74,6 @@ inline constexpr platform::UnitTemplate kAboutUnits[] = {
 static_assert(std::size(kAboutUnits) == 9);
 
 inline constexpr platform::Binding kAboutBindings[] = {
-    {ids::about_window::超级按钮1, platform::events::kClicked, CloseAboutWindow},
     {ids::kAboutWindowRecord, platform::events::kCreated, AboutWindowCreated},
 };
 

@@ -35,8 +35,10 @@ inline constexpr platform::UnitTemplate kMainFrameUnits[] = {
      .rect = {8, 117, 96, 16}, .caption = "{loop 循环结束}"},
     {.id = mw::标签19, .name = "标签19", .kind = UnitKind::标签, .parent = mw::PhpCMS模板输出规则,
      .rect = {8, 144, 96, 16}, .caption = "{pc 标签结束}"},
-    {.id = mw::按钮1, .name = "按钮1", .kind = UnitKind::按钮, .rect = {416, 256, 56, 32}, .caption = "复制"},
-    {.id = mw::按钮2, .name = "按钮2", .kind = UnitKind::按钮, .rect = {416, 296, 56, 32}, .caption = "清空"},
+    {.id = mw::按钮1, .name = "按钮1", .kind = UnitKind::按钮, .rect = {416, 256, 56, 32}, .caption = "复制",
+     .handler = CopyEditor},
+    {.id = mw::按钮2, .name = "按钮2", .kind = UnitKind::按钮, .rect = {416, 296, 56, 32}, .caption = "清空",
+     .handler = ClearEditor},
     {.id = mw::高级选择夹1, .name = "高级选择夹1", .kind = UnitKind::高级选择夹, .rect = {0, 0, 752, 240},
      .fontFace = "宋体", .fontPixels = 12},
     {.id = mw::标签20, .name = "标签20", .kind = UnitKind::标签, .rect = {421, 344, 48, 16}, .caption = "参数列表"},
@@ -82,10 +84,9 @@ inline constexpr platform::StatusPaneTemplate kMainStatusPanes[] = {
     {210, "Corvane：" TAGFORGE_MAKER_DOMAIN},
 };
 
+/** The window's creation and the menu items; the units' clicks stand on their rows. */
 inline constexpr platform::Binding kMainFrameBindings[] = {
     {ids::kMainWindowRecord, platform::events::kCreated, MainWindowCreated},
-    {mw::按钮1, platform::events::kClicked, CopyEditor},
-    {mw::按钮2, platform::events::kClicked, ClearEditor},
     {ids::menu::刷新, platform::events::kClicked, RepaintMainWindow},
     {ids::menu::退出, platform::events::kClicked, QuitProgram},
     {ids::menu::PHPCMS教程资料, platform::events::kClicked, OpenWebAddress<web::kTutorials>},

@@ -1,5 +1,6 @@
 #include "ui/templates.h"
 
+#include "platform/template_check.h"
 #include "ui/about_window.h"
 #include "ui/contact_window.h"
 #include "ui/main_window.h"
@@ -12,11 +13,7 @@ namespace ui {
 namespace {
 
 constexpr auto kMainUnits = Concat(kMainFrameUnits, pages::kPage0To4Units, pages::kPage5To8Units);
-constexpr auto kMainBindings = Concat(kMainFrameBindings, pages::kPage0To4Bindings, pages::kPage5To8Bindings);
-static_assert(UnitsHoldTogether(kMainUnits));
-static_assert(BindingsNameUnits(kMainBindings, kMainUnits, kMainMenu, ids::kMainWindowRecord));
-static_assert(UnitsHoldTogether(kAboutUnits));
-static_assert(UnitsHoldTogether(kContactUnits));
+constexpr auto kMainBindings = Concat(kMainFrameBindings, pages::kPage5To8Bindings);
 
 constexpr platform::WindowTemplate kMainWindowTemplate{
     .id = ids::kMainWindow,
@@ -39,6 +36,8 @@ constexpr platform::WindowTemplate kMainWindowTemplate{
 
 constexpr platform::WindowTemplate kWindows[] = {kMainWindowTemplate, kAboutWindowTemplate, kContactWindowTemplate};
 constexpr platform::TemplateSegment kSegment{.windows = kWindows};
+// The loader checks the same at start-up; here a broken table does not even build.
+static_assert(platform::SegmentIsSound(kSegment));
 
 }  // namespace
 
