@@ -4,8 +4,8 @@
 #include <QWidget>
 
 #include "platform/colour.h"
+#include "platform/ending.h"
 #include "platform/registry.h"
-#include "platform/runtime.h"
 #include "platform/unit_widgets.h"
 #include "platform/units.h"
 

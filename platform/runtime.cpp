@@ -1,9 +1,8 @@
-// Process preparation, the template segment, event dispatch to handlers, the release routine, the error box.
+// Process preparation, the template segment and the start-up services, the message loop.
 #include "platform/runtime.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
@@ -12,36 +11,18 @@
 #include <vector>
 
 #include "platform/builder.h"
+#include "platform/ending.h"
 #include "platform/events.h"
 #include "platform/fonts.h"
 #include "platform/input.h"
 #include "platform/registry.h"
 #include "platform/template_check.h"
-#include "platform/testing.h"
 
 namespace platform {
 
 namespace {
 
 const TemplateSegment* segment = nullptr;
-ReleaseRoutine releaseRoutine = nullptr;
-
-void ShowErrorBox(const std::string& title, const std::string& text)
-{
-    std::fputs(text.c_str(), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
-    // Without a real screen nobody could press OK; the text on stderr is all there is then.
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
-        QGuiApplication::platformName() == QLatin1String("offscreen") ||
-        QGuiApplication::platformName() == QLatin1String("minimal"))
-        return;
-    QString shown = QString::fromUtf8(text.c_str());
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox::critical(nullptr, QString::fromUtf8(title.c_str()), shown);
-}
-
-ErrorPresenter presenter = ShowErrorBox;
 
 /** What Qt says while the application object comes up: kept back until it is known whether it came up. */
 struct HeldMessage {
@@ -81,29 +62,6 @@ void ReleaseStartupMessages(QtMessageHandler previous)
 }
 
 }  // namespace
-
-std::string RuntimeErrorText(int code, const std::string& message)
-{
-    std::string text = "运行时出错!\r\n\r\n";
-    if (code != kNoErrorCode)
-        text += "错误代码：" + std::to_string(code) + "\r\n\r\n";
-    if (!message.empty())
-        text += "错误信息：" + message + "\r\n";
-    return text;
-}
-
-void ReportRuntimeError(int code, const std::string& message)
-{
-    releaseRoutine = nullptr;
-    presenter("错误", RuntimeErrorText(code, message));
-    std::fflush(nullptr);
-    std::_Exit(-1);
-}
-
-void SetErrorPresenter(ErrorPresenter replacement)
-{
-    presenter = replacement ? replacement : ShowErrorBox;
-}
 
 void UseTemplateSegment(const TemplateSegment* data)
 {
@@ -153,24 +111,6 @@ void RunMessageLoop()
     EndLoopWithLastWindow(true);
     QApplication::exec();
     EndLoopWithLastWindow(false);
-}
-
-void RegisterReleaseRoutine(ReleaseRoutine routine)
-{
-    releaseRoutine = routine;
-}
-
-void (*testing::RegisteredReleaseRoutine())()
-{
-    return releaseRoutine;
-}
-
-void RunReleaseRoutine()
-{
-    ReleaseRoutine routine = releaseRoutine;
-    releaseRoutine = nullptr;
-    if (routine)
-        routine();
 }
 
 void RunProgram(int argc, char** argv, const TemplateSegment* data, EntryRoutine entry)

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/runtime.h"
+#include "platform/ending.h"
 #include "platform/testing.h"
 
 namespace platform {
