@@ -3,7 +3,9 @@
 #include "platform/jpeg.h"
 #include "platform/line_breaks.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -250,11 +252,44 @@ void EditorUnit::insertAtCaret(const char* text)
     insertPlainText(plain);  // the editor's own caret: replaces the selection, ends after the text
 }
 
+namespace {
+
+/**
+ * Whether a paste or a drop brings any text. On X11 a clipboard or primary selection that nobody owns
+ * gives data without a single format, and Qt 6.4's text control takes the first format of whatever it
+ * is handed without looking: such data must never reach it.
+ */
+bool BringsText(const QMimeData* source)
+{
+    return source && source->hasText() && !source->text().isEmpty();
+}
+
+}  // namespace
+
+bool EditorUnit::canInsertFromMimeData(const QMimeData* source) const
+{
+    return BringsText(source);
+}
+
 void EditorUnit::insertFromMimeData(const QMimeData* source)
 {
-    if (source && source->hasText())
-        guardWrapping(source->text());
+    // Every paste ends here: the keys, the context menu, the middle button and a drop.
+    if (!BringsText(source))
+        return;
+    guardWrapping(source->text());
     QPlainTextEdit::insertFromMimeData(source);
+}
+
+void EditorUnit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the primary selection at the pointer; with nothing to paste the caret
+    // and the selection stay where they are.
+    if (event->button() == Qt::MiddleButton && !isReadOnly()) {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        if (clipboard->supportsSelection() && !BringsText(clipboard->mimeData(QClipboard::Selection)))
+            return event->accept();
+    }
+    QPlainTextEdit::mouseReleaseEvent(event);
 }
 
 void EditorUnit::guardWrapping(const QString& incoming)
