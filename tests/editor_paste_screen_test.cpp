@@ -111,3 +111,70 @@ TEST_F(MainWindowTest, PasteFromAnEmptyClipboardChangesNothingOnAnyPath)
         }
     }
 }
+
+TEST_F(MainWindowTest, NulCharactersNeverEnterTheEditorsSoCopyingGivesAllThatIsShown)
+{
+    // Texts are NUL-ended: a NUL that got in would cut 复制 short there, while the editor shows it all.
+    using namespace std::literals;
+    constexpr std::u16string_view kWithNuls = u"\0{pc:\0get}\n中\0\0文 x\0"sv;
+    const QString brought = QString::fromUtf16(kWithNuls.data(), qsizetype(kWithNuls.size()));
+    const QString onlyNuls = QString::fromUtf16(u"\0\0", 2);
+    const struct {
+        const char* path;
+        std::function<void(platform::EditorUnit*, const QString&, const QPoint& end)> bring;
+    } paths[] = {
+        {"Ctrl+V",
+         [](auto* editor, const QString& text, auto&) {
+             QGuiApplication::clipboard()->setText(text);
+             QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"middle click",
+         [](auto* editor, const QString& text, auto& end) {
+             QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+             QTest::mouseClick(editor->viewport(), Qt::MiddleButton, Qt::NoModifier, end);
+         }},
+        {"drop",
+         [](auto* editor, const QString& text, auto& end) {
+             QMimeData data;
+             data.setText(text);
+             DragAndDrop(editor, &data, end);
+         }},
+        {"typed",
+         [](auto* editor, const QString& text, auto&) {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+             QApplication::sendEvent(editor, &press);
+         }},
+        {"input method",
+         [](auto* editor, const QString& text, auto&) {
+             QInputMethodEvent commit;
+             commit.setCommitString(text);
+             QApplication::sendEvent(editor, &commit);
+         }},
+    };
+    for (const ids::UnitId id : {mw::超级编辑框1, mw::超级编辑框2}) {
+        platform::testing::ShowPageOf(ids::kMainWindow, id);
+        auto* editor = unitAs<platform::EditorUnit>(id);
+        ASSERT_NE(editor, nullptr);
+        for (const auto& path : paths) {
+            SCOPED_TRACE(std::string(path.path) + (id == mw::超级编辑框1 ? ", output editor" : ", reference editor"));
+            editor->setPlainText(QStringLiteral(">"));
+            editor->setFocus();
+            editor->moveCursor(QTextCursor::End);
+
+            path.bring(editor, brought, editor->cursorRect().center());
+            EXPECT_EQ(editor->toPlainText().toStdString(), ">{pc:get}\n中文 x");
+            EXPECT_EQ(editor->content().view(), ">{pc:get}\r\n中文 x");
+            if (id == mw::超级编辑框1) {
+                click(mw::按钮1);  // 复制
+                EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), ">{pc:get}\n中文 x");
+            }
+
+            // Nothing but NULs: nothing to insert, and the caret stays where it is.
+            const QPoint end = editor->cursorRect().center();
+            editor->moveCursor(QTextCursor::Start);
+            path.bring(editor, onlyNuls, end);
+            EXPECT_EQ(editor->toPlainText().toStdString(), ">{pc:get}\n中文 x");
+            EXPECT_EQ(editor->textCursor().position(), 0);
+        }
+    }
+}
