@@ -3,13 +3,16 @@
 #include "platform/jpeg.h"
 #include "platform/line_breaks.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace platform {
 
@@ -250,11 +253,81 @@ void EditorUnit::insertAtCaret(const char* text)
     insertPlainText(plain);  // the editor's own caret: replaces the selection, ends after the text
 }
 
+namespace {
+
+/**
+ * A text without its NUL characters. A NUL shown in an editor would end every text read from it there,
+ * since texts are NUL-ended: what an editor shows must be exactly what reading it gives.
+ */
+QString WithoutNuls(QString text)
+{
+    text.remove(QChar::Null);
+    return text;
+}
+
+/**
+ * The text a paste or a drop brings, NULs left out; empty when it brings none. On X11 a clipboard or
+ * primary selection that nobody owns gives data without a single format, and Qt 6.4's text control
+ * takes the first format of whatever it is handed without looking: such data must never reach it.
+ */
+QString PastedText(const QMimeData* source)
+{
+    return source && source->hasText() ? WithoutNuls(source->text()) : QString();
+}
+
+}  // namespace
+
+bool EditorUnit::canInsertFromMimeData(const QMimeData* source) const
+{
+    return !PastedText(source).isEmpty();
+}
+
 void EditorUnit::insertFromMimeData(const QMimeData* source)
 {
-    if (source && source->hasText())
-        guardWrapping(source->text());
-    QPlainTextEdit::insertFromMimeData(source);
+    // Every paste ends here: the keys, the context menu, the middle button and a drop. The text control
+    // only ever sees the plain text, read once from the source.
+    const QString text = PastedText(source);
+    if (text.isEmpty())
+        return;
+    guardWrapping(text);
+    QMimeData plain;
+    plain.setText(text);
+    QPlainTextEdit::insertFromMimeData(&plain);
+}
+
+void EditorUnit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the primary selection at the pointer; with nothing to paste the caret
+    // and the selection stay where they are.
+    if (event->button() == Qt::MiddleButton && !isReadOnly()) {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        if (clipboard->supportsSelection() && PastedText(clipboard->mimeData(QClipboard::Selection)).isEmpty())
+            return event->accept();
+    }
+    QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+void EditorUnit::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->text().contains(QChar::Null))
+        return QPlainTextEdit::keyPressEvent(event);
+    QKeyEvent typed(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                    event->nativeVirtualKey(), event->nativeModifiers(), WithoutNuls(event->text()),
+                    event->isAutoRepeat(), event->count(), event->device());
+    typed.setTimestamp(event->timestamp());
+    QPlainTextEdit::keyPressEvent(&typed);
+    event->setAccepted(typed.isAccepted());
+}
+
+void EditorUnit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!event->commitString().contains(QChar::Null))
+        return QPlainTextEdit::inputMethodEvent(event);
+    const std::unique_ptr<QInputMethodEvent> committed(event->clone());
+    committed->setCommitString(WithoutNuls(event->commitString()), event->replacementStart(),
+                               event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(committed.get());
+    event->setAccepted(committed->isAccepted());
 }
 
 void EditorUnit::guardWrapping(const QString& incoming)
