@@ -46,7 +46,10 @@ std::size_t DropCrBeforeLf(const Char* in, std::size_t size, Char* out)
     return std::size_t(to - out) + std::size_t(end - from);
 }
 
-/** The text in UTF-8 with every paragraph separator (U+2029) as CR LF, in one pass. */
+/**
+ * The text in UTF-8 as Qt's encoder writes it (half a surrogate pair as U+FFFD), with every paragraph
+ * separator (U+2029) as CR LF.
+ */
 Text Utf8WithCrLf(QStringView text);
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include "platform/text.h"
 
 #include <QString>
+#include <QStringEncoder>
+#include <string>
 #include <vector>
 
 using platform::JoinTexts;
@@ -94,10 +96,60 @@ TEST(LineBreaks, EncodesLikeQtWithParagraphSeparatorsAsCrLf)
         }
     texts.push_back(QString(QChar(0xD83D)) + QChar(0x2029) + QChar(0xDE00));
     texts.push_back(QStringLiteral("😀").repeated(20) + QStringLiteral("中").repeated(20));
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     for (const QString& text : texts) {
-        const QByteArray expected = QString(text).replace(QChar(0x2029), QStringLiteral("\r\n")).toUtf8();
+        const QByteArray expected = encoder.encode(QString(text).replace(QChar(0x2029), QStringLiteral("\r\n")));
         const platform::Text utf8 = platform::Utf8WithCrLf(text);
         EXPECT_EQ(utf8.view(), expected.toStdString()) << text.toStdString();
         EXPECT_EQ(utf8.c_str()[utf8.size()], '\0');
     }
+}
+
+TEST(LineBreaks, EncodesEveryKindOfCharacterAndEverySeparatorPlace)
+{
+    const QChar separator(0x2029);
+    const QChar high(0xD83D), low(0xDE00);
+    const struct {
+        QString text;
+        std::string expected;
+    } cases[] = {
+        {QStringLiteral("<li>{$r[title]}</li>"), "<li>{$r[title]}</li>"},
+        {QStringLiteral("é߿"), "\xC3\xA9\xDF\xBF"},
+        {QStringLiteral("ࠀ中\uFFFF"), "\xE0\xA0\x80\xE4\xB8\xAD\xEF\xBF\xBF"},
+        // Other characters with the separator's lead byte stay as they are.
+        {QStringLiteral("\u2026\u2028\u2030\u20A9\u2F00"),
+         "\xE2\x80\xA6\xE2\x80\xA8\xE2\x80\xB0\xE2\x82\xA9\xE2\xBC\x80"},
+        {QStringLiteral("a😀b"), "a\xF0\x9F\x98\x80" "b"},
+        // Half a pair, alone, reversed, at the end or cut by a separator, is U+FFFD.
+        {QString(u'a') + high + u'b', "a\xEF\xBF\xBD" "b"},
+        {QString(u'a') + low, "a\xEF\xBF\xBD"},
+        {QString(low) + high, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {QString(u'a') + high, "a\xEF\xBF\xBD"},
+        {QString(high) + separator + low, "\xEF\xBF\xBD\r\n\xEF\xBF\xBD"},
+        {QString(separator) + u'a', "\r\na"},
+        {QString(u'a') + separator, "a\r\n"},
+        {QString(u'a') + separator + separator + u'b', "a\r\n\r\nb"},
+        {QString(separator).repeated(3), "\r\n\r\n\r\n"},
+        {QString(QChar(0)) + separator + QChar(0), std::string("\0\r\n\0", 4)},
+    };
+    for (const auto& c : cases) {
+        const platform::Text utf8 = platform::Utf8WithCrLf(c.text);
+        EXPECT_EQ(utf8.view(), c.expected) << c.text.toStdString();
+        EXPECT_EQ(utf8.c_str()[utf8.size()], '\0');
+    }
+
+    // Well over any block the encoder takes at once, with each kind of character at every offset. No
+    // case ends in a high half where the next begins with a low one, so the halves stay alone.
+    QString text;
+    std::string expected;
+    const QString ascii = QStringLiteral("{pc:content action=\"lists\" num=\"25\"}");
+    for (int i = 0; text.size() < 300000; ++i) {
+        const auto& c = cases[std::size_t(i) % std::size(cases)];
+        const qsizetype cut = i % (ascii.size() + 1);
+        text += ascii.left(cut) + c.text;
+        expected += ascii.left(cut).toStdString() + c.expected;
+    }
+    const platform::Text utf8 = platform::Utf8WithCrLf(text);
+    EXPECT_TRUE(utf8.view() == expected);
+    EXPECT_EQ(utf8.c_str()[utf8.size()], '\0');
 }
