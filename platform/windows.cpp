@@ -21,6 +21,7 @@
 #include "platform/runtime.h"
 #include "platform/testing.h"
 #include "platform/unit_widgets.h"
+#include "platform/x11.h"
 
 namespace platform {
 
@@ -406,6 +407,7 @@ LoadedWindow* BuildWindow(const WindowTemplate& layout, QWidget* owner)
         client->setMinimumSize(0, 0);
     } else {
         top->setFixedSize(clientWidth, clientHeight + menuHeight);
+        ForbidResizing(top);
     }
     return &window;
 }

@@ -1,6 +1,9 @@
 #include "platform/x11.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QObject>
+#include <QWidget>
 #include <bit>
 #include <cstdlib>
 #include <limits>
@@ -43,6 +46,80 @@ const xcb_screen_t* ScreenOfRoot(xcb_connection_t* connection, xcb_window_t root
             return it.data;
     return nullptr;
 }
+
+// The Motif window-manager hints, as window managers still read them for decorations and functions.
+constexpr std::uint32_t kHintsFunctions = 1u << 0;
+constexpr std::uint32_t kHintsDecorations = 1u << 1;
+constexpr std::uint32_t kFunctionMove = 1u << 2;
+constexpr std::uint32_t kFunctionMinimise = 1u << 3;
+constexpr std::uint32_t kFunctionClose = 1u << 5;
+constexpr std::uint32_t kDecorationBorder = 1u << 1;
+constexpr std::uint32_t kDecorationTitle = 1u << 3;
+constexpr std::uint32_t kDecorationMenu = 1u << 4;
+constexpr std::uint32_t kDecorationMinimise = 1u << 5;
+
+xcb_atom_t MotifHintsAtom(xcb_connection_t* connection)
+{
+    static xcb_connection_t* askedOf = nullptr;
+    static xcb_atom_t atom = XCB_ATOM_NONE;
+    if (askedOf != connection) {
+        static constexpr char kName[] = "_MOTIF_WM_HINTS";
+        const auto reply =
+            Await(connection, xcb_intern_atom(connection, false, sizeof kName - 1, kName), xcb_intern_atom_reply);
+        if (!reply)
+            return XCB_ATOM_NONE;
+        askedOf = connection;
+        atom = reply->atom;
+    }
+    return atom;
+}
+
+/** Replaces the hints Qt derives from the window flags, which always offer resizing. */
+void WriteFixedSizeHints(QWidget* top)
+{
+    xcb_connection_t* connection = Connection();
+    const WId window = top->internalWinId();
+    if (!connection || !window)
+        return;
+    const xcb_atom_t atom = MotifHintsAtom(connection);
+    if (atom == XCB_ATOM_NONE)
+        return;
+    const Qt::WindowFlags flags = top->windowFlags();
+    std::uint32_t functions = kFunctionMove;
+    std::uint32_t decorations = 0;
+    if (flags & Qt::WindowCloseButtonHint)
+        functions |= kFunctionClose;
+    if (flags & Qt::WindowMinimizeButtonHint)
+        functions |= kFunctionMinimise;
+    if (!(flags & Qt::FramelessWindowHint)) {
+        decorations = kDecorationBorder;
+        if (flags & Qt::WindowTitleHint || !(flags & Qt::CustomizeWindowHint))
+            decorations |= kDecorationTitle;
+        if (flags & Qt::WindowSystemMenuHint)
+            decorations |= kDecorationMenu;
+        if (flags & Qt::WindowMinimizeButtonHint)
+            decorations |= kDecorationMinimise;
+    }
+    const std::uint32_t hints[5] = {kHintsFunctions | kHintsDecorations, functions, decorations, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window), atom, atom, 32, 5, hints);
+    xcb_flush(connection);
+}
+
+/** Writes the fixed-size hints each time the window is shown, once its X window exists and before it is mapped. */
+class FixedSizeHints : public QObject {
+public:
+    static constexpr char kName[] = "fixed size hints";
+
+    explicit FixedSizeHints(QWidget* top) : QObject(top) { setObjectName(QLatin1String(kName)); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent())
+            WriteFixedSizeHints(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
 
 /** Whether the server lists its monitors (RandR 1.5); asked once, and given up on the first refusal. */
 struct MonitorList {
@@ -110,6 +187,16 @@ std::optional<std::uint32_t> PixelValue(const xcb_setup_t* setup, const xcb_get_
 }
 
 }  // namespace
+
+void ForbidResizing(QWidget* topLevel)
+{
+    if (!topLevel || !topLevel->isWindow() || !Connection())
+        return;
+    if (!topLevel->findChild<QObject*>(QLatin1String(FixedSizeHints::kName), Qt::FindDirectChildrenOnly))
+        topLevel->installEventFilter(new FixedSizeHints(topLevel));
+    if (topLevel->isVisible())
+        WriteFixedSizeHints(topLevel);
+}
 
 namespace x11 {
 

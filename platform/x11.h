@@ -1,11 +1,21 @@
 // The X display spoken to directly, where Qt's own calls do not say enough: the X screen that holds
-// the pointer and its pixels.
+// the pointer and its pixels, and what a window of a fixed size tells the window manager.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
+class QWidget;
+
 namespace platform {
+
+/**
+ * Tells the window manager that a top-level window whose minimum and maximum sizes are equal offers no
+ * resizing: no resize handles and no resize command, while moving, closing, minimising (when the window
+ * has a minimise box), the title, the border and the system menu stay. Call it before the window is
+ * first shown; it holds for every later showing. Elsewhere than on an X display it does nothing.
+ */
+void ForbidResizing(QWidget* topLevel);
 
 namespace x11 {
 
