@@ -15,6 +15,7 @@
 #include "platform/colour.h"
 #include "platform/events.h"
 #include "platform/unit_widgets.h"
+#include "platform/x11.h"
 
 namespace platform {
 
@@ -266,6 +267,7 @@ LoadedWindow* BuildWindow(const WindowTemplate& layout, QWidget* owner)
         client->setMinimumSize(0, 0);
     } else {
         top->setFixedSize(clientWidth, clientHeight + menuHeight);
+        ForbidResizing(top);
     }
     return &window;
 }
