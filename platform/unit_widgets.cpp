@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextBlock>
 #include <QWindow>
 #include <algorithm>
 #include <cstring>
@@ -187,6 +188,9 @@ EditorUnit::EditorUnit(QWidget* parent) : QPlainTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
+    // Told of every change, typed, pasted or written, before the layout is.
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { guardWrapping(position, added); });
     // Without the focus the selection is drawn like unselected text.
     QPalette colours = palette();
     colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Base));
@@ -233,7 +237,6 @@ void EditorUnit::putWaitingContent()
 
 void EditorUnit::replaceContent(const QString& plain)
 {
-    guardWrapping(plain);
     setPlainText(plain);
     if (plain.isEmpty())  // only after the long run is gone, or it would be laid out once more
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -249,7 +252,6 @@ void EditorUnit::insertAtCaret(const char* text)
 {
     putWaitingContent();
     const QString plain = FromCrLf(text);
-    guardWrapping(plain);
     insertPlainText(plain);  // the editor's own caret: replaces the selection, ends after the text
 }
 
@@ -289,7 +291,6 @@ void EditorUnit::insertFromMimeData(const QMimeData* source)
     const QString text = PastedText(source);
     if (text.isEmpty())
         return;
-    guardWrapping(text);
     QMimeData plain;
     plain.setText(text);
     QPlainTextEdit::insertFromMimeData(&plain);
@@ -330,17 +331,31 @@ void EditorUnit::inputMethodEvent(QInputMethodEvent* event)
     event->setAccepted(committed->isAccepted());
 }
 
-void EditorUnit::guardWrapping(const QString& incoming)
+void EditorUnit::guardWrapping(int position, int added)
 {
-    // Word-boundary wrapping rescans an unbroken run for every line it fills: a pasted megabyte
-    // without a blank would take minutes to lay out. Such text wraps anywhere instead.
-    constexpr qsizetype kLongestRun = 4096;
-    if (wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere || incoming.size() < kLongestRun)
+    // Word-boundary wrapping rescans an unbroken run for every line it fills: a megabyte without a
+    // blank would take minutes to lay out. Such text wraps anywhere instead. A run that this change
+    // makes long enough has that many characters inside the change widened by the limit on each side,
+    // so a keystroke costs a look at twice the limit, however long its paragraph.
+    constexpr int kLongestRun = 4096;
+    if (wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere)
         return;
-    qsizetype run = 0;
-    for (const QChar c : incoming) {
+    const QTextDocument* text = document();
+    const int changeEnd = std::min(position + added, text->characterCount() - 1);  // not the last mark
+    const QTextBlock first = text->findBlock(position);
+    const QTextBlock last = text->findBlock(changeEnd);
+    const int from = std::max(position - kLongestRun, first.position());
+    const int to = std::min(changeEnd + kLongestRun, last.position() + last.length() - 1);
+    if (to - from < kLongestRun)
+        return;
+    QTextCursor range(document());
+    range.setPosition(from);
+    range.setPosition(to, QTextCursor::KeepAnchor);
+    int run = 0;
+    for (const QChar c : range.selectedText()) {  // paragraphs are separated by U+2029, a blank
         run = c.isSpace() ? 0 : run + 1;
         if (run >= kLongestRun) {
+            // Before the layout sees the change: the long run is laid out once, anywhere.
             setWordWrapMode(QTextOption::WrapAnywhere);
             return;
         }

@@ -151,8 +151,8 @@ private:
     void putWaitingContent();
     void replaceContent(const QString& plain);
 
-    /** Breaks lines anywhere once the text holds a run too long to wrap at word boundaries quickly. */
-    void guardWrapping(const QString& incoming);
+    /** Breaks lines anywhere once a change leaves a run too long to wrap at word boundaries quickly. */
+    void guardWrapping(int position, int added);
 
     std::optional<QString> waiting_;  // set while hidden, put in when first shown or read
 };

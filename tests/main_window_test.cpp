@@ -1,6 +1,7 @@
 // The main window as built from its template: frame, menu bar, accelerators, status bar, lower area.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <functional>
 
 #include "support/main_window_fixture.h"
 
@@ -184,6 +186,112 @@ TEST_F(MainWindowTest, AnUnbrokenMegabyteGoesInAndWrapsAnywhere)
     EXPECT_EQ(editorText(), "a b" + run);
     editor()->setContent("");
     EXPECT_EQ(editor()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+TEST_F(MainWindowTest, AnUnbrokenRunBuiltInSmallStepsSwitchesToWrappingAnywhere)
+{
+    // The paragraph a change lands in counts, not the change alone, whatever made it.
+    constexpr int kRun = 4096;  // the longest run still wrapped at word boundaries is one shorter
+    const auto insert = [](platform::EditorUnit* output, const QString& text) {
+        QTextCursor caret = output->textCursor();
+        caret.insertText(text);
+        output->setTextCursor(caret);
+    };
+    const struct {
+        const char* what;
+        std::function<void(platform::EditorUnit*)> build;
+        bool anywhere;
+    } cases[] = {
+        {"clicks of 当前栏目 at the caret",
+         [](auto*) {
+             for (int i = 0; i * 10 < kRun; ++i)
+                 click(mw::超级按钮14);  // "{$catname}", ten characters without a blank
+         },
+         true},
+        {"clicks of 当前栏目 after a blank, up to one short of the limit",
+         [&](auto* output) {
+             insert(output, QString(4000, QLatin1Char('a')) + " " + QString(4000, QLatin1Char('b')));
+             QTextCursor afterBlank = output->textCursor();
+             afterBlank.setPosition(4001);
+             output->setTextCursor(afterBlank);
+             for (int i = 0; i < 9; ++i)
+                 click(mw::超级按钮14);
+         },
+         false},
+        {"clicks of 当前栏目 after a blank, up to the limit",
+         [&](auto* output) {
+             insert(output, QString(4000, QLatin1Char('a')) + " " + QString(4000, QLatin1Char('b')));
+             QTextCursor afterBlank = output->textCursor();
+             afterBlank.setPosition(4001);
+             output->setTextCursor(afterBlank);
+             for (int i = 0; i < 10; ++i)
+                 click(mw::超级按钮14);
+         },
+         true},
+        {"typed keys",
+         [&](auto* output) {
+             insert(output, QString(kRun - 20, QLatin1Char('k')));
+             QTest::keyClicks(output, QString(20, QLatin1Char('k')));
+         },
+         true},
+        {"pastes of 1000 characters",
+         [](auto* output) {
+             QGuiApplication::clipboard()->setText(QString(1000, QLatin1Char('p')));
+             for (int i = 0; i < 5; ++i)
+                 QTest::keyClick(output, Qt::Key_V, Qt::ControlModifier);
+         },
+         true},
+        {"runs of 4095 between blanks, line breaks and tabs",
+         [&](auto* output) {
+             const QString run(kRun - 1, QLatin1Char('r'));
+             insert(output, run + " " + run + "\n" + run + "\t" + run);
+         },
+         false},
+        {"a run grown at its start",
+         [&](auto* output) {
+             insert(output, QString(kRun - 1, QLatin1Char('g')));
+             output->moveCursor(QTextCursor::Start);
+             insert(output, QStringLiteral("g"));
+         },
+         true},
+        {"a run grown in its middle, one paragraph among others",
+         [&](auto* output) {
+             insert(output, QStringLiteral("a b\n") + QString(kRun - 1, QLatin1Char('m')) + "\nc d");
+             QTextCursor middle = output->textCursor();
+             middle.setPosition(4 + 2000);
+             middle.insertText(QStringLiteral("m"));
+         },
+         true},
+        {"two runs joined by deleting the blank between them",
+         [&](auto* output) {
+             insert(output, QString(2100, QLatin1Char('j')) + " " + QString(2100, QLatin1Char('j')));
+             QTextCursor blank = output->textCursor();
+             blank.setPosition(2100);
+             blank.deleteChar();
+         },
+         true},
+        {"two paragraphs joined by deleting the line break",
+         [&](auto* output) {
+             insert(output, QString(2100, QLatin1Char('j')) + "\n" + QString(2100, QLatin1Char('j')));
+             QTextCursor lineBreak = output->textCursor();
+             lineBreak.setPosition(2100);
+             lineBreak.deleteChar();
+         },
+         true},
+        {"the document's own setPlainText",
+         [](auto* output) { output->document()->setPlainText(QString(kRun, QLatin1Char('d'))); },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor()->setContent("");
+        ASSERT_EQ(editor()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        c.build(editor());
+        EXPECT_EQ(editor()->wordWrapMode(),
+                  c.anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+    editor()->setContent("");
+    EXPECT_EQ(editor()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere) << "cleared";
 }
 
 TEST_F(MainWindowTest, LineBreaksRoundTripThroughTheEditor)
