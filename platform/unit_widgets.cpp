@@ -189,8 +189,10 @@ EditorUnit::EditorUnit(QWidget* parent) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
     // Told of every change, typed, pasted or written, before the layout is.
-    connect(document(), &QTextDocument::contentsChange, this,
-            [this](int position, int, int added) { guardWrapping(position, added); });
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        wordDrag_.reset();  // its positions no longer hold
+        guardWrapping(position, added);
+    });
     // Without the focus the selection is drawn like unselected text.
     QPalette colours = palette();
     colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Base));
@@ -296,8 +298,61 @@ void EditorUnit::insertFromMimeData(const QMimeData* source)
     QPlainTextEdit::insertFromMimeData(&plain);
 }
 
+void EditorUnit::mousePressEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mousePressEvent(event);
+    wordDrag_.reset();
+    // Only a press that set the caret starts a selecting drag: a press in the selection drags the
+    // selection away, a shift-press or a third click extends what is there.
+    const QTextCursor caret = textCursor();
+    if (!autoWordSelection_ || event->button() != Qt::LeftButton || caret.hasSelection())
+        return;
+    QTextCursor word = caret;
+    word.select(QTextCursor::WordUnderCursor);
+    wordDrag_ = word.hasSelection() ? WordDrag{caret.position(), word.selectionStart(), word.selectionEnd()}
+                                    : WordDrag{caret.position(), caret.position(), caret.position()};
+}
+
+void EditorUnit::mouseMoveEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseMoveEvent(event);
+    if (!wordDrag_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    // Within the first word the selection follows the pointer character by character; past it, it
+    // takes whole words, from the first word's far side to the end of the word under the pointer.
+    const int pointer = cursorForPosition(event->position().toPoint()).position();
+    QTextCursor words(document());
+    if (pointer < wordDrag_->wordStart) {
+        words.setPosition(pointer);
+        words.movePosition(QTextCursor::StartOfWord);
+        const int start = words.position();
+        words.setPosition(wordDrag_->wordEnd);
+        words.setPosition(start, QTextCursor::KeepAnchor);
+    } else if (pointer > wordDrag_->wordEnd) {
+        words.setPosition(pointer);
+        words.movePosition(QTextCursor::EndOfWord);
+        const int end = words.position();
+        words.setPosition(wordDrag_->wordStart);
+        words.setPosition(end, QTextCursor::KeepAnchor);
+    } else {
+        words.setPosition(wordDrag_->press);
+        words.setPosition(pointer, QTextCursor::KeepAnchor);
+    }
+    const QTextCursor shown = textCursor();
+    if (words.anchor() != shown.anchor() || words.position() != shown.position())
+        setTextCursor(words);
+}
+
+void EditorUnit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    wordDrag_.reset();  // a drag after a double click goes by words already
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+}
+
 void EditorUnit::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton)
+        wordDrag_.reset();
     // The middle button pastes the primary selection at the pointer; with nothing to paste the caret
     // and the selection stay where they are.
     if (event->button() == Qt::MiddleButton && !isReadOnly()) {

@@ -184,6 +184,7 @@ QObject* BuildUnit(LoadedWindow& window, const UnitTemplate& unit, QWidget* pare
         else if (unit.border == Border::Sunken)
             editor->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         ApplyBackground(editor, unit.background, QPalette::Base);
+        editor->setAutoWordSelection(unit.autoWordSelection);
         editor->setContent(unit.caption);
         widget = editor;
         break;

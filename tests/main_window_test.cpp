@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <functional>
+#include <vector>
 
 #include "support/main_window_fixture.h"
 
@@ -292,6 +293,50 @@ TEST_F(MainWindowTest, AnUnbrokenRunBuiltInSmallStepsSwitchesToWrappingAnywhere)
     }
     editor()->setContent("");
     EXPECT_EQ(editor()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere) << "cleared";
+}
+
+TEST_F(MainWindowTest, ADragPastItsFirstWordSelectsWholeWordsInTheOutputEditorOnly)
+{
+    // "alpha" 0-5, "beta" 6-10, "gamma" 11-16, "delta" 17-22: one line at the editor's width.
+    const QString text = QStringLiteral("alpha beta gamma delta");
+    struct Step {
+        int pointer;
+        int anchor;
+        int position;
+    };
+    const struct {
+        const char* what;
+        ids::UnitId editor;
+        int press;
+        std::vector<Step> moves;
+    } drags[] = {
+        {"forward from alpha", mw::超级编辑框1, 2,
+         {{4, 2, 4}, {5, 2, 5}, {6, 0, 10}, {8, 0, 10}, {13, 0, 16}, {20, 0, 22}, {8, 0, 10}, {3, 2, 3}, {1, 2, 1}}},
+        {"backward from gamma", mw::超级编辑框1, 13,
+         {{14, 13, 14}, {11, 13, 11}, {10, 16, 6}, {8, 16, 6}, {2, 16, 0}, {12, 13, 12}, {20, 11, 22}}},
+        {"in a reference editor", mw::超级编辑框2, 2, {{4, 2, 4}, {8, 2, 8}, {13, 2, 13}, {3, 2, 3}}},
+    };
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.what);
+        platform::testing::ShowPageOf(ids::kMainWindow, drag.editor);
+        auto* target = unitAs<platform::EditorUnit>(drag.editor);
+        ASSERT_NE(target, nullptr);
+        target->setPlainText(text);
+        const auto at = [target](int position) {
+            QTextCursor place(target->document());
+            place.setPosition(position);
+            return target->cursorRect(place).center();
+        };
+        QTest::mousePress(target->viewport(), Qt::LeftButton, Qt::NoModifier, at(drag.press));
+        for (const Step& move : drag.moves) {
+            QMouseEvent event(QEvent::MouseMove, at(move.pointer), target->viewport()->mapToGlobal(at(move.pointer)),
+                              Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target->viewport(), &event);
+            EXPECT_EQ(target->textCursor().anchor(), move.anchor) << "pointer at " << move.pointer;
+            EXPECT_EQ(target->textCursor().position(), move.position) << "pointer at " << move.pointer;
+        }
+        QTest::mouseRelease(target->viewport(), Qt::LeftButton, Qt::NoModifier, at(drag.moves.back().pointer));
+    }
 }
 
 TEST_F(MainWindowTest, LineBreaksRoundTripThroughTheEditor)
