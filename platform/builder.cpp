@@ -155,6 +155,7 @@ QObject* BuildUnit(LoadedWindow& window, const UnitTemplate& unit, QWidget* pare
         else if (unit.border == Border::Sunken)
             editor->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);  // the classic two-pixel sunken edge
         ApplyBackground(editor, unit.background, QPalette::Base);
+        editor->setAutoWordSelection(unit.autoWordSelection);
         editor->setContent(unit.caption);
         widget = editor;
         break;

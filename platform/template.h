@@ -71,6 +71,7 @@ struct UnitTemplate {
     const char* picture = nullptr;  // resource path of the picture
     PictureMode pictureMode = PictureMode::Fit;
     int interval = 0;  // timer interval in milliseconds
+    bool autoWordSelection = false;  // 超级编辑框: a drag past its first word selects whole words
 };
 
 /** One page of a tab control: its title and its tool-tip in the bold/colour mark-up. */

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextBlock>
 #include <QWindow>
 #include <algorithm>
 #include <cstring>
@@ -187,6 +188,11 @@ EditorUnit::EditorUnit(QWidget* parent) : QPlainTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
+    // Told of every change, typed, pasted or written, before the layout is.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        wordDrag_.reset();  // its positions no longer hold
+        guardWrapping(position, added);
+    });
     // Without the focus the selection is drawn like unselected text.
     QPalette colours = palette();
     colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Base));
@@ -233,7 +239,6 @@ void EditorUnit::putWaitingContent()
 
 void EditorUnit::replaceContent(const QString& plain)
 {
-    guardWrapping(plain);
     setPlainText(plain);
     if (plain.isEmpty())  // only after the long run is gone, or it would be laid out once more
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -249,7 +254,6 @@ void EditorUnit::insertAtCaret(const char* text)
 {
     putWaitingContent();
     const QString plain = FromCrLf(text);
-    guardWrapping(plain);
     insertPlainText(plain);  // the editor's own caret: replaces the selection, ends after the text
 }
 
@@ -289,14 +293,66 @@ void EditorUnit::insertFromMimeData(const QMimeData* source)
     const QString text = PastedText(source);
     if (text.isEmpty())
         return;
-    guardWrapping(text);
     QMimeData plain;
     plain.setText(text);
     QPlainTextEdit::insertFromMimeData(&plain);
 }
 
+void EditorUnit::mousePressEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mousePressEvent(event);
+    wordDrag_.reset();
+    // Only a press that set the caret starts a selecting drag: a press in the selection drags the
+    // selection away, a shift-press or a third click extends what is there.
+    const QTextCursor caret = textCursor();
+    if (!autoWordSelection_ || event->button() != Qt::LeftButton || caret.hasSelection())
+        return;
+    QTextCursor word = caret;
+    word.select(QTextCursor::WordUnderCursor);
+    wordDrag_ = word.hasSelection() ? WordDrag{caret.position(), word.selectionStart(), word.selectionEnd()}
+                                    : WordDrag{caret.position(), caret.position(), caret.position()};
+}
+
+void EditorUnit::mouseMoveEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseMoveEvent(event);
+    if (!wordDrag_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    // Within the first word the selection follows the pointer character by character; past it, it
+    // takes whole words, from the first word's far side to the end of the word under the pointer.
+    const int pointer = cursorForPosition(event->position().toPoint()).position();
+    QTextCursor words(document());
+    if (pointer < wordDrag_->wordStart) {
+        words.setPosition(pointer);
+        words.movePosition(QTextCursor::StartOfWord);
+        const int start = words.position();
+        words.setPosition(wordDrag_->wordEnd);
+        words.setPosition(start, QTextCursor::KeepAnchor);
+    } else if (pointer > wordDrag_->wordEnd) {
+        words.setPosition(pointer);
+        words.movePosition(QTextCursor::EndOfWord);
+        const int end = words.position();
+        words.setPosition(wordDrag_->wordStart);
+        words.setPosition(end, QTextCursor::KeepAnchor);
+    } else {
+        words.setPosition(wordDrag_->press);
+        words.setPosition(pointer, QTextCursor::KeepAnchor);
+    }
+    const QTextCursor shown = textCursor();
+    if (words.anchor() != shown.anchor() || words.position() != shown.position())
+        setTextCursor(words);
+}
+
+void EditorUnit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    wordDrag_.reset();  // a drag after a double click goes by words already
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+}
+
 void EditorUnit::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton)
+        wordDrag_.reset();
     // The middle button pastes the primary selection at the pointer; with nothing to paste the caret
     // and the selection stay where they are.
     if (event->button() == Qt::MiddleButton && !isReadOnly()) {
@@ -330,17 +386,31 @@ void EditorUnit::inputMethodEvent(QInputMethodEvent* event)
     event->setAccepted(committed->isAccepted());
 }
 
-void EditorUnit::guardWrapping(const QString& incoming)
+void EditorUnit::guardWrapping(int position, int added)
 {
-    // Word-boundary wrapping rescans an unbroken run for every line it fills: a pasted megabyte
-    // without a blank would take minutes to lay out. Such text wraps anywhere instead.
-    constexpr qsizetype kLongestRun = 4096;
-    if (wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere || incoming.size() < kLongestRun)
+    // Word-boundary wrapping rescans an unbroken run for every line it fills: a megabyte without a
+    // blank would take minutes to lay out. Such text wraps anywhere instead. A run that this change
+    // makes long enough has that many characters inside the change widened by the limit on each side,
+    // so a keystroke costs a look at twice the limit, however long its paragraph.
+    constexpr int kLongestRun = 4096;
+    if (wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere)
         return;
-    qsizetype run = 0;
-    for (const QChar c : incoming) {
+    const QTextDocument* text = document();
+    const int changeEnd = std::min(position + added, text->characterCount() - 1);  // not the last mark
+    const QTextBlock first = text->findBlock(position);
+    const QTextBlock last = text->findBlock(changeEnd);
+    const int from = std::max(position - kLongestRun, first.position());
+    const int to = std::min(changeEnd + kLongestRun, last.position() + last.length() - 1);
+    if (to - from < kLongestRun)
+        return;
+    QTextCursor range(document());
+    range.setPosition(from);
+    range.setPosition(to, QTextCursor::KeepAnchor);
+    int run = 0;
+    for (const QChar c : range.selectedText()) {  // paragraphs are separated by U+2029, a blank
         run = c.isSpace() ? 0 : run + 1;
         if (run >= kLongestRun) {
+            // Before the layout sees the change: the long run is laid out once, anywhere.
             setWordWrapMode(QTextOption::WrapAnywhere);
             return;
         }

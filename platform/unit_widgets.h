@@ -138,10 +138,16 @@ public:
     void setContent(const char* text);
     /** Replaces the selection, or goes in at the caret; the caret ends after the text. */
     void insertAtCaret(const char* text);
+    /** A drag that leaves the word it began in selects whole words from then on. */
+    void setAutoWordSelection(bool on) { autoWordSelection_ = on; }
+    bool autoWordSelection() const { return autoWordSelection_; }
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -151,10 +157,19 @@ private:
     void putWaitingContent();
     void replaceContent(const QString& plain);
 
-    /** Breaks lines anywhere once the text holds a run too long to wrap at word boundaries quickly. */
-    void guardWrapping(const QString& incoming);
+    /** Breaks lines anywhere once a change leaves a run too long to wrap at word boundaries quickly. */
+    void guardWrapping(int position, int added);
 
     std::optional<QString> waiting_;  // set while hidden, put in when first shown or read
+
+    /** Where a selecting drag began, and the word it began in (empty between blanks). */
+    struct WordDrag {
+        int press = 0;
+        int wordStart = 0;
+        int wordEnd = 0;
+    };
+    bool autoWordSelection_ = false;
+    std::optional<WordDrag> wordDrag_;
 };
 
 /** The tab row of 高级选择夹: title colours for the current tab and the one under the pointer. */

@@ -1,6 +1,7 @@
 // The main window as built from its template: frame, menu bar, accelerators, status bar, lower area.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <functional>
+#include <vector>
 
 #include "platform/builder.h"
 #include "support/main_window_fixture.h"
@@ -227,6 +230,156 @@ TEST_F(MainWindowTest, AnUnbrokenMegabyteGoesInAndWrapsAnywhere)
     EXPECT_EQ(editorText(), "a b" + run);
     editor()->setContent("");
     EXPECT_EQ(editor()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+TEST_F(MainWindowTest, AnUnbrokenRunBuiltInSmallStepsSwitchesToWrappingAnywhere)
+{
+    // The paragraph a change lands in counts, not the change alone, whatever made it.
+    constexpr int kRun = 4096;  // the longest run still wrapped at word boundaries is one shorter
+    const auto insert = [](platform::EditorUnit* output, const QString& text) {
+        QTextCursor caret = output->textCursor();
+        caret.insertText(text);
+        output->setTextCursor(caret);
+    };
+    const struct {
+        const char* what;
+        std::function<void(platform::EditorUnit*)> build;
+        bool anywhere;
+    } cases[] = {
+        {"clicks of 当前栏目 at the caret",
+         [](auto*) {
+             for (int i = 0; i * 10 < kRun; ++i)
+                 click(mw::超级按钮14);  // "{$catname}", ten characters without a blank
+         },
+         true},
+        {"clicks of 当前栏目 after a blank, up to one short of the limit",
+         [&](auto* output) {
+             insert(output, QString(4000, QLatin1Char('a')) + " " + QString(4000, QLatin1Char('b')));
+             QTextCursor afterBlank = output->textCursor();
+             afterBlank.setPosition(4001);
+             output->setTextCursor(afterBlank);
+             for (int i = 0; i < 9; ++i)
+                 click(mw::超级按钮14);
+         },
+         false},
+        {"clicks of 当前栏目 after a blank, up to the limit",
+         [&](auto* output) {
+             insert(output, QString(4000, QLatin1Char('a')) + " " + QString(4000, QLatin1Char('b')));
+             QTextCursor afterBlank = output->textCursor();
+             afterBlank.setPosition(4001);
+             output->setTextCursor(afterBlank);
+             for (int i = 0; i < 10; ++i)
+                 click(mw::超级按钮14);
+         },
+         true},
+        {"typed keys",
+         [&](auto* output) {
+             insert(output, QString(kRun - 20, QLatin1Char('k')));
+             QTest::keyClicks(output, QString(20, QLatin1Char('k')));
+         },
+         true},
+        {"pastes of 1000 characters",
+         [](auto* output) {
+             QGuiApplication::clipboard()->setText(QString(1000, QLatin1Char('p')));
+             for (int i = 0; i < 5; ++i)
+                 QTest::keyClick(output, Qt::Key_V, Qt::ControlModifier);
+         },
+         true},
+        {"runs of 4095 between blanks, line breaks and tabs",
+         [&](auto* output) {
+             const QString run(kRun - 1, QLatin1Char('r'));
+             insert(output, run + " " + run + "\n" + run + "\t" + run);
+         },
+         false},
+        {"a run grown at its start",
+         [&](auto* output) {
+             insert(output, QString(kRun - 1, QLatin1Char('g')));
+             output->moveCursor(QTextCursor::Start);
+             insert(output, QStringLiteral("g"));
+         },
+         true},
+        {"a run grown in its middle, one paragraph among others",
+         [&](auto* output) {
+             insert(output, QStringLiteral("a b\n") + QString(kRun - 1, QLatin1Char('m')) + "\nc d");
+             QTextCursor middle = output->textCursor();
+             middle.setPosition(4 + 2000);
+             middle.insertText(QStringLiteral("m"));
+         },
+         true},
+        {"two runs joined by deleting the blank between them",
+         [&](auto* output) {
+             insert(output, QString(2100, QLatin1Char('j')) + " " + QString(2100, QLatin1Char('j')));
+             QTextCursor blank = output->textCursor();
+             blank.setPosition(2100);
+             blank.deleteChar();
+         },
+         true},
+        {"two paragraphs joined by deleting the line break",
+         [&](auto* output) {
+             insert(output, QString(2100, QLatin1Char('j')) + "\n" + QString(2100, QLatin1Char('j')));
+             QTextCursor lineBreak = output->textCursor();
+             lineBreak.setPosition(2100);
+             lineBreak.deleteChar();
+         },
+         true},
+        {"the document's own setPlainText",
+         [](auto* output) { output->document()->setPlainText(QString(kRun, QLatin1Char('d'))); },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor()->setContent("");
+        ASSERT_EQ(editor()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        c.build(editor());
+        EXPECT_EQ(editor()->wordWrapMode(),
+                  c.anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+    editor()->setContent("");
+    EXPECT_EQ(editor()->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere) << "cleared";
+}
+
+TEST_F(MainWindowTest, ADragPastItsFirstWordSelectsWholeWordsInTheOutputEditorOnly)
+{
+    // "alpha" 0-5, "beta" 6-10, "gamma" 11-16, "delta" 17-22: one line at the editor's width.
+    const QString text = QStringLiteral("alpha beta gamma delta");
+    struct Step {
+        int pointer;
+        int anchor;
+        int position;
+    };
+    const struct {
+        const char* what;
+        ids::UnitId editor;
+        int press;
+        std::vector<Step> moves;
+    } drags[] = {
+        {"forward from alpha", mw::超级编辑框1, 2,
+         {{4, 2, 4}, {5, 2, 5}, {6, 0, 10}, {8, 0, 10}, {13, 0, 16}, {20, 0, 22}, {8, 0, 10}, {3, 2, 3}, {1, 2, 1}}},
+        {"backward from gamma", mw::超级编辑框1, 13,
+         {{14, 13, 14}, {11, 13, 11}, {10, 16, 6}, {8, 16, 6}, {2, 16, 0}, {12, 13, 12}, {20, 11, 22}}},
+        {"in a reference editor", mw::超级编辑框2, 2, {{4, 2, 4}, {8, 2, 8}, {13, 2, 13}, {3, 2, 3}}},
+    };
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.what);
+        platform::testing::ShowPageOf(ids::kMainWindow, drag.editor);
+        auto* target = unitAs<platform::EditorUnit>(drag.editor);
+        ASSERT_NE(target, nullptr);
+        target->setPlainText(text);
+        const auto at = [target](int position) {
+            QTextCursor place(target->document());
+            place.setPosition(position);
+            return target->cursorRect(place).center();
+        };
+        QTest::mousePress(target->viewport(), Qt::LeftButton, Qt::NoModifier, at(drag.press));
+        for (const Step& move : drag.moves) {
+            QMouseEvent event(QEvent::MouseMove, at(move.pointer), target->viewport()->mapToGlobal(at(move.pointer)),
+                              Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target->viewport(), &event);
+            EXPECT_EQ(target->textCursor().anchor(), move.anchor) << "pointer at " << move.pointer;
+            EXPECT_EQ(target->textCursor().position(), move.position) << "pointer at " << move.pointer;
+        }
+        QTest::mouseRelease(target->viewport(), Qt::LeftButton, Qt::NoModifier, at(drag.moves.back().pointer));
+    }
 }
 
 TEST_F(MainWindowTest, LineBreaksRoundTripThroughTheEditor)

@@ -21,7 +21,8 @@ namespace mw = ids::main_window;
 inline constexpr platform::UnitTemplate kMainFrameUnits[] = {
     {.id = mw::状态条1, .name = "状态条1", .kind = UnitKind::状态条, .rect = {0, 437, 751, 20}},
     {.id = mw::超级编辑框1, .name = "超级编辑框1", .kind = UnitKind::超级编辑框, .rect = {0, 240, 408, 182},
-     .fontFace = "宋体", .fontPoints = 9, .background = Rgb(255, 255, 255), .border = Border::Single},
+     .fontFace = "宋体", .fontPoints = 9, .background = Rgb(255, 255, 255), .border = Border::Single,
+     .autoWordSelection = true},
     {.id = mw::PhpCMS模板输出规则, .name = "PhpCMS模板输出规则", .kind = UnitKind::分组框, .rect = {480, 240, 264, 181}},
     {.id = mw::标签14, .name = "标签14", .kind = UnitKind::标签, .parent = mw::PhpCMS模板输出规则,
      .rect = {12, 1, 136, 16}, .caption = "PhpCMS模板标签输出规则"},
