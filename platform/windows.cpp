@@ -11,11 +11,11 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
-#include <limits>
 #include <map>
 #include <tuple>
 
 #include "platform/commands.h"
+#include "platform/edit_box.h"
 #include "platform/fonts.h"
 #include "platform/registry.h"
 #include "platform/runtime.h"
@@ -171,8 +171,7 @@ QObject* BuildUnit(LoadedWindow& window, const UnitTemplate& unit, QWidget* pare
         widget = new GroupBoxUnit(caption, parent);
         break;
     case UnitKind::编辑框: {
-        auto* edit = new QLineEdit(parent);
-        edit->setMaxLength(std::numeric_limits<int>::max());  // no limit of its own
+        auto* edit = new EditBoxUnit(parent);
         edit->setText(caption);
         widget = edit;
         break;

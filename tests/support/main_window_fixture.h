@@ -1,7 +1,6 @@
 // A fresh main window for every test, built from Tagforge's templates, with helpers to drive its units.
 #pragma once
 
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -13,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/startup.h"
+#include "platform/edit_box.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
 #include "platform/testing.h"
@@ -84,7 +84,7 @@ protected:
 
     static void type(ids::UnitId editBox, const QString& text)
     {
-        auto* edit = unitAs<QLineEdit>(editBox);
+        auto* edit = unitAs<platform::EditBoxUnit>(editBox);
         ASSERT_NE(edit, nullptr);
         edit->setText(text);
     }
