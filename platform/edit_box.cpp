@@ -1141,6 +1141,8 @@ void EditBoxUnit::replace(qsizetype from, qsizetype to, const QString& inserted)
     const QString removed = text_.mid(from, to - from);
     if (last && removed.isEmpty() && from == last->position + last->inserted.size()) {
         last->inserted += inserted;
+    } else if (last && inserted.isEmpty() && from >= last->position && to == last->position + last->inserted.size()) {
+        last->inserted.chop(to - from);  // typed and taken back
     } else if (last && inserted.isEmpty() && last->inserted.isEmpty() && to == last->position) {
         last->removed.prepend(removed);
         last->position = from;

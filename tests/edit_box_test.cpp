@@ -201,6 +201,9 @@ TEST_F(MainWindowTest, KeyboardEditsAsOnADesktopOneLineBox)
         {"", {T("ab"), K(Qt::Key_Z, kCtrl), K(Qt::Key_Z, kCtrlShift)}, "ab"},
         {"", {T("ab"), K(Qt::Key_Left), T("X"), K(Qt::Key_Z, kCtrl)}, "ab"},
         {"kept", {K(Qt::Key_Home, kShift), K(Qt::Key_Delete), K(Qt::Key_Z, kCtrl), T("|")}, "|"},
+        {"", {T("abc"), K(Qt::Key_Backspace), T("d"), K(Qt::Key_Z, kCtrl), K(Qt::Key_Y, kCtrl)}, "abd"},
+        {"xyz", {K(Qt::Key_Home, kShift), T("a"), K(Qt::Key_Backspace), K(Qt::Key_Backspace), K(Qt::Key_Z, kCtrl)},
+         "xyz"},
         // The clipboard.
         {"abc", {K(Qt::Key_Left, kShift), K(Qt::Key_C, kCtrl)}, "abc", "c"},
         {"abc", {K(Qt::Key_Left, kShift), K(Qt::Key_Insert, kCtrl)}, "abc", "c"},
