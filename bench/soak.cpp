@@ -6,7 +6,6 @@
 // Usage: soak [ROUNDS]  (10 by default; each round is 1,000 clicks, 100 openings of each window and
 // 10,000 ticks)
 #include <QApplication>
-#include <QLineEdit>
 #include <QTextDocument>
 #include <QTimer>
 #include <chrono>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "bench/support.h"
+#include "platform/edit_box.h"
 #include "platform/events.h"
 #include "ui/pages/page0_4.h"
 
@@ -43,7 +43,7 @@ void TypeValues(int variant)
     static const char* const kValues[] = {"10", "div", "", "中文标签", "25", "span class", "0", "ul"};
     const ids::UnitId boxes[] = {mw::编辑框1, mw::编辑框2, mw::编辑框3, mw::编辑框4, mw::编辑框5, mw::编辑框6};
     for (int i = 0; i < 6; ++i)
-        static_cast<QLineEdit*>(bench::Unit(boxes[i]))->setText(QString::fromUtf8(kValues[(variant + i) % 8]));
+        static_cast<platform::EditBoxUnit*>(bench::Unit(boxes[i]))->setText(QString::fromUtf8(kValues[(variant + i) % 8]));
 }
 
 /** Runs a modal opening; the closing is queued first, since the opening returns only once it is gone. */

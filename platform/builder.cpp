@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "platform/colour.h"
+#include "platform/edit_box.h"
 #include "platform/events.h"
 #include "platform/unit_widgets.h"
 #include "platform/x11.h"
@@ -142,8 +143,7 @@ QObject* BuildUnit(LoadedWindow& window, const UnitTemplate& unit, QWidget* pare
         widget = new GroupBoxUnit(caption, parent);
         break;
     case UnitKind::编辑框: {
-        auto* edit = new QLineEdit(parent);
-        edit->setMaxLength(std::numeric_limits<int>::max());  // no limit of its own
+        auto* edit = new EditBoxUnit(parent);
         edit->setText(caption);
         widget = edit;
         break;

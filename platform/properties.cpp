@@ -1,9 +1,9 @@
 // Unit properties: reads and writes by (window, unit, index), applied to the unit's widget.
 #include <QLabel>
-#include <QLineEdit>
 #include <QWidget>
 
 #include "platform/colour.h"
+#include "platform/edit_box.h"
 #include "platform/ending.h"
 #include "platform/registry.h"
 #include "platform/unit_widgets.h"
@@ -40,7 +40,7 @@ void WriteUnitProperty(WindowId window, UnitId unit, int index, const char* valu
         break;
     case UnitKind::编辑框:
         if (index == 编辑框属性::内容)
-            static_cast<QLineEdit*>(object)->setText(QString::fromUtf8(value ? value : ""));
+            static_cast<EditBoxUnit*>(object)->setText(QString::fromUtf8(value ? value : ""));
         break;
     case UnitKind::超级编辑框:
         if (index == 超级编辑框属性::内容)
@@ -88,7 +88,7 @@ Text ReadUnitProperty(WindowId window, UnitId unit, int index)
         break;
     case UnitKind::编辑框:
         if (index == 编辑框属性::内容)
-            return TextOf(static_cast<QLineEdit*>(object)->text().toUtf8());
+            return TextOf(static_cast<EditBoxUnit*>(object)->text().toUtf8());
         break;
     case UnitKind::超级编辑框:
         if (index == 超级编辑框属性::内容)

@@ -77,8 +77,8 @@ TEST_F(MainWindowTest, PagedListBlockCarriesTheTypedValuesExactlyAsTyped)
         EXPECT_TRUE(editorText() == expected) << editorText().substr(0, 200);
         EXPECT_TRUE(editor()->textCursor().atEnd());
         // The boxes keep what was typed.
-        EXPECT_EQ(unitAs<QLineEdit>(mw::编辑框3)->text().size(), Q(c.perPage).size());
-        EXPECT_EQ(unitAs<QLineEdit>(mw::编辑框4)->text(), Q(c.groupSize));
+        EXPECT_EQ(unitAs<platform::EditBoxUnit>(mw::编辑框3)->text().size(), Q(c.perPage).size());
+        EXPECT_EQ(unitAs<platform::EditBoxUnit>(mw::编辑框4)->text(), Q(c.groupSize));
     }
 }
 
@@ -88,8 +88,8 @@ TEST_F(MainWindowTest, EditBoxesHaveNoLengthLimitSoAPastedMegabyteReachesBlockAn
     QGuiApplication::clipboard()->setText(Q(kMegabyte));
     for (ids::UnitId box : {mw::编辑框5, mw::编辑框2}) {
         platform::testing::ShowPageOf(ids::kMainWindow, box);
-        unitAs<QLineEdit>(box)->paste();
-        EXPECT_EQ(unitAs<QLineEdit>(box)->text().size(), qsizetype(kMegabyte.size()));
+        unitAs<platform::EditBoxUnit>(box)->paste();
+        EXPECT_EQ(unitAs<platform::EditBoxUnit>(box)->text().size(), qsizetype(kMegabyte.size()));
     }
     click(mw::按钮4);
     EXPECT_TRUE(editorText() == PagedList(kMegabyte, "")) << "the block holds " << editorText().size() << " bytes";
@@ -152,8 +152,8 @@ TEST_F(MainWindowTest, FilterRulesCarryTheTagNameUnchanged)
         editor()->clear();
         click(mw::按钮5);
         EXPECT_TRUE(editorText() == PairedRule(name)) << editorText().substr(0, 200);
-        EXPECT_EQ(unitAs<QLineEdit>(mw::编辑框1)->text().size(), Q(name).size());
-        EXPECT_EQ(unitAs<QLineEdit>(mw::编辑框2)->text().size(), Q(name).size());
+        EXPECT_EQ(unitAs<platform::EditBoxUnit>(mw::编辑框1)->text().size(), Q(name).size());
+        EXPECT_EQ(unitAs<platform::EditBoxUnit>(mw::编辑框2)->text().size(), Q(name).size());
     }
 }
 

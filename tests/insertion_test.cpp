@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, InsertionGoesInAsPlainTextWithOneLineBreakPerCrLf)
 TEST_F(MainWindowTest, InsertionDoesNotMoveTheFocus)
 {
     platform::testing::ShowPageOf(ids::kMainWindow, mw::编辑框3);
-    auto* box = unitAs<QLineEdit>(mw::编辑框3);
+    auto* box = unitAs<platform::EditBoxUnit>(mw::编辑框3);
     box->setFocus();
     box->setText("12");
     ASSERT_TRUE(box->hasFocus());

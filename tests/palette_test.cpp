@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, SwitchingPagesShowsOnlyTheNewPageAndKeepsTypedText)
     QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->tabRect(1).center());
     EXPECT_TRUE(box->isVisible());
     EXPECT_FALSE(unit(mw::超级按钮53)->isVisible());
-    EXPECT_EQ(unitAs<QLineEdit>(mw::编辑框3)->text(), "5");
+    EXPECT_EQ(unitAs<platform::EditBoxUnit>(mw::编辑框3)->text(), "5");
     // Nothing outside the tab control changes.
     EXPECT_EQ(editorText(), "kept");
     EXPECT_TRUE(unit(mw::按钮1)->isVisible());
@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, UnitsOfThePalettePagesStandAtTheirRectangles)
             EXPECT_EQ(label->text().toStdString(), u.caption);
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             EXPECT_EQ(button->text().toStdString(), u.caption);
-        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        } else if (auto* edit = dynamic_cast<platform::EditBoxUnit*>(widget)) {
             EXPECT_TRUE(edit->text().isEmpty());
         } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
             EXPECT_TRUE(group->title().isEmpty()) << "titled by its label, not a caption of its own";

@@ -262,7 +262,7 @@ TEST_F(WindowsTest, WhileTheAboutWindowIsOpenTheMainWindowRefusesInputButItsTime
     ASSERT_FALSE(mainWindow()->frameGeometry().intersects(patch.geometry()));
     ASSERT_TRUE(patch.waitUntilOnScreen());
     QCursor::setPos(patch.centre());
-    auto* edit = unitAs<QLineEdit>(mw::编辑框3);
+    auto* edit = unitAs<platform::EditBoxUnit>(mw::编辑框3);
 
     const bool ran = WhileOpen(ids::kAboutWindow, openAbout, [&](QWidget* window) {
         platform::WriteUnitProperty(ids::kMainWindow, mw::标签24, platform::标签属性::标题, "");

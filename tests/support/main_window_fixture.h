@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QImage>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -15,6 +14,7 @@
 
 #include "app/startup.h"
 #include "names/ids.h"
+#include "platform/edit_box.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
 #include "platform/testing.h"
@@ -85,7 +85,7 @@ protected:
 
     static void type(ids::UnitId editBox, const QString& text)
     {
-        auto* edit = unitAs<QLineEdit>(editBox);
+        auto* edit = unitAs<platform::EditBoxUnit>(editBox);
         ASSERT_NE(edit, nullptr);
         edit->setText(text);
     }
