@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 
 #include "platform/template.h"
 
@@ -11,12 +12,16 @@ namespace platform {
 
 namespace template_check {
 
-constexpr const UnitTemplate* FindUnit(const WindowTemplate& window, std::size_t before, UnitId id)
+inline constexpr std::size_t kNone = std::size_t(-1);
+
+// Indexes, not pointers: with the sanitizer's null checks the compiler does not compare an address with
+// null in a constant expression.
+constexpr std::size_t FindUnit(const WindowTemplate& window, std::size_t before, UnitId id)
 {
     for (std::size_t i = 0; i < before; ++i)
         if (window.units[i].id == id)
-            return &window.units[i];
-    return nullptr;
+            return i;
+    return kNone;
 }
 
 constexpr int PageCount(const WindowTemplate& window, UnitId tabControl)
@@ -46,24 +51,25 @@ constexpr bool IsMenuItem(const WindowTemplate& window, UnitId id)
 constexpr bool WindowIsSound(const WindowTemplate& window)
 {
     using template_check::FindUnit;
+    using template_check::kNone;
     const std::size_t count = window.units.size();
     for (std::size_t i = 0; i < count; ++i) {
         const UnitTemplate& unit = window.units[i];
-        if (unit.id == 0 || FindUnit(window, i, unit.id))
+        if (unit.id == 0 || FindUnit(window, i, unit.id) != kNone)
             return false;
-        const UnitTemplate* parent = unit.parent == 0 ? nullptr : FindUnit(window, i, unit.parent);
-        if (unit.parent != 0 && !parent)
+        const std::size_t parent = unit.parent == 0 ? kNone : FindUnit(window, i, unit.parent);
+        if (unit.parent != 0 && parent == kNone)
             return false;
-        if (parent && parent->kind == UnitKind::高级选择夹) {
-            if (unit.page < 0 || unit.page >= template_check::PageCount(window, parent->id))
+        if (parent != kNone && window.units[parent].kind == UnitKind::高级选择夹) {
+            if (unit.page < 0 || unit.page >= template_check::PageCount(window, unit.parent))
                 return false;
         } else if (unit.page != -1) {
             return false;
         }
     }
     for (const TabTemplate& tab : window.tabs) {
-        const UnitTemplate* control = FindUnit(window, count, tab.tabControl);
-        if (!control || control->kind != UnitKind::高级选择夹)
+        const std::size_t control = FindUnit(window, count, tab.tabControl);
+        if (control == kNone || window.units[control].kind != UnitKind::高级选择夹)
             return false;
     }
     for (std::size_t i = 0; i < window.menu.size(); ++i) {
@@ -74,9 +80,10 @@ constexpr bool WindowIsSound(const WindowTemplate& window)
                 return false;
     }
     for (const Binding& binding : window.bindings) {
-        if (!binding.handler)
+        // Only at run time: nor is a function's address compared with null there (see FindUnit).
+        if (!std::is_constant_evaluated() && !binding.handler)
             return false;
-        if (binding.unit != window.ownRecord && !FindUnit(window, count, binding.unit) &&
+        if (binding.unit != window.ownRecord && FindUnit(window, count, binding.unit) == kNone &&
             !template_check::IsMenuItem(window, binding.unit))
             return false;
     }
