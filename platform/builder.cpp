@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
-#include <limits>
 
 #include "platform/colour.h"
 #include "platform/edit_box.h"

@@ -34,7 +34,7 @@ constexpr int kDragScrollInterval = 50;  // ms between steps while a drag select
 constexpr qsizetype kBoundaryPiece = 64;
 constexpr qsizetype kLongestPiece = 1 << 14;
 constexpr qsizetype kSurrounding = 256;       // what input methods see each side of the caret
-constexpr qsizetype kAccessiblePiece = 1024;  // what word and sentence boundaries are looked for in
+constexpr qsizetype kAccessiblePiece = 1024;  // each side of an offset, for assistive technology
 
 /** A position moved off the second half of a surrogate pair, forwards or backwards. */
 qsizetype PairEnd(const QString& text, qsizetype at)
@@ -147,32 +147,80 @@ KeyAction ActionOf(const QKeyEvent* event)
     return TypesText(event) ? KeyAction::Type : KeyAction::None;
 }
 
-/** A stretch of the box's text that Qt's own boundary rules for assistive technology run on. */
-class TextPiece : public QAccessibleTextInterface {
-public:
-    explicit TextPiece(QString text) : text_(std::move(text)) {}
-    QString text(int start, int end) const override { return text_.mid(start, end - start); }
-    int characterCount() const override { return int(text_.size()); }
-    // The boundary rules ask for nothing else.
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override
-    {
+enum class Side { Before, At, After };
+
+/**
+ * The character, word or sentence before, at or after an offset, for assistive technology, with Qt's
+ * meaning of the three; it is looked for in a piece of text around the offset. A line is the whole text.
+ */
+QString TextItem(const QString& all, Side side, int offset, QAccessible::TextBoundaryType kind, int* start, int* end)
+{
+    *start = *end = -1;
+    const qsizetype size = all.size();
+    if (size == 0 || offset < 0 || offset > size)
+        return {};
+    using enum QAccessible::TextBoundaryType;
+    if (kind == LineBoundary || kind == ParagraphBoundary || kind == NoBoundary) {
+        if (side != Side::At)
+            return {};  // one line, so none before or after it
+        *start = 0;
+        *end = int(size);
+        return all;
+    }
+    if (side == Side::At && offset == size) {
         *start = *end = offset;
         return {};
     }
-
-private:
-    QString text_;
-};
+    if ((side == Side::Before && offset == 0) || (side == Side::After && offset == size))
+        return {};
+    const QTextBoundaryFinder::BoundaryType type = kind == WordBoundary       ? QTextBoundaryFinder::Word
+                                                   : kind == SentenceBoundary ? QTextBoundaryFinder::Sentence
+                                                                              : QTextBoundaryFinder::Grapheme;
+    const qsizetype from = PairStart(all, std::max<qsizetype>(0, offset - kAccessiblePiece));
+    const qsizetype length = PairEnd(all, std::min(size, offset + kAccessiblePiece)) - from;
+    QTextBoundaryFinder finder(type, all.constData() + from, length);
+    const auto atItemEdge = [&] {
+        return bool(finder.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem));
+    };
+    // The nearest start or end of an item before (or at) a position and after it; the piece's ends count.
+    const auto edgeBefore = [&](qsizetype at, bool orAt) -> qsizetype {
+        finder.setPosition(at);
+        if (orAt && finder.isAtBoundary() && atItemEdge())
+            return at;
+        for (qsizetype position; (position = finder.toPreviousBoundary()) > 0;)
+            if (atItemEdge())
+                return position;
+        return 0;
+    };
+    const auto edgeAfter = [&](qsizetype at) -> qsizetype {
+        finder.setPosition(at);
+        for (qsizetype position; (position = finder.toNextBoundary()) >= 0 && position < length;)
+            if (atItemEdge())
+                return position;
+        return length;
+    };
+    const qsizetype at = offset - from;
+    qsizetype first = 0, last = 0;
+    switch (side) {
+    case Side::Before:
+        last = edgeBefore(at, true);
+        first = last > 0 ? edgeBefore(last, false) : 0;
+        break;
+    case Side::At:
+        first = edgeBefore(at, true);
+        last = edgeAfter(first);
+        break;
+    case Side::After:
+        first = edgeAfter(at);
+        last = first < length ? edgeAfter(first) : length;
+        break;
+    }
+    if (first == last)
+        return {};
+    *start = int(from + first);
+    *end = int(from + last);
+    return all.mid(from + first, last - first);
+}
 
 }  // namespace
 
@@ -278,45 +326,12 @@ public:
     void replaceText(int start, int end, const QString& text) override { box()->replaceRange(start, end, text); }
 
 private:
-    enum class Side { Before, At, After };
-
     EditBoxUnit* box() const { return static_cast<EditBoxUnit*>(widget()); }
 
-    static QString Boundary(const TextPiece& piece, Side side, int offset, QAccessible::TextBoundaryType type,
-                            int* start, int* end)
+    QString around(Side side, int offset, QAccessible::TextBoundaryType kind, int* start, int* end) const
     {
-        switch (side) {
-        case Side::Before: return piece.textBeforeOffset(offset, type, start, end);
-        case Side::At: return piece.textAtOffset(offset, type, start, end);
-        case Side::After: break;
-        }
-        return piece.textAfterOffset(offset, type, start, end);
-    }
-
-    /** Qt's boundary rules run on the stretch around the offset; a line is the whole text. */
-    QString around(Side side, int offset, QAccessible::TextBoundaryType type, int* start, int* end) const
-    {
-        const QString& all = box()->text();
-        if (offset == -2)
-            offset = cursorPosition();
-        if (offset == -1)
-            offset = int(all.size());
-        const bool wholeLine = type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary ||
-                               type == QAccessible::NoBoundary;
-        // The word or sentence at the end is the last one: Qt's own rule would look past the end for ever.
-        if (side == Side::At && !wholeLine && type != QAccessible::CharBoundary && offset == all.size() && offset > 0)
-            --offset;
-        if (wholeLine || all.size() <= 2 * kAccessiblePiece || offset < 0 || offset > all.size())
-            return Boundary(TextPiece(all), side, offset, type, start, end);
-        const qsizetype from = PairStart(all, std::max<qsizetype>(0, offset - kAccessiblePiece));
-        const qsizetype to = PairEnd(all, std::min(all.size(), offset + kAccessiblePiece));
-        const TextPiece piece(all.mid(from, to - from));
-        const QString found = Boundary(piece, side, int(offset - from), type, start, end);
-        if (*start >= 0)
-            *start += int(from);
-        if (*end >= 0)
-            *end += int(from);
-        return found;
+        return TextItem(box()->text(), side, offset == -2 ? cursorPosition() : offset == -1 ? characterCount() : offset,
+                        kind, start, end);
     }
 };
 

@@ -41,6 +41,7 @@ public:
     void setCursorPosition(qsizetype position);
     /** Selects from `anchor` to `position`; the caret stands at `position`. */
     void setSelection(qsizetype anchor, qsizetype position);
+    /** Selects the whole text and offers it as the primary selection, where the desktop has one. */
     void selectAll();
     void deselect();
     bool hasSelectedText() const { return anchor_ != cursor_; }
@@ -53,10 +54,12 @@ public:
     void undo();
     void redo();
 
+    /** The selection to the clipboard; nothing without a selection. */
     void copy() const;
     void cut();
+    /** The clipboard's first line in place of the selection, as an undo step of its own. */
     void paste(QClipboard::Mode mode = QClipboard::Clipboard);
-    /** Removes the selection. */
+    /** Removes the selection, as an undo step of its own. */
     void deleteSelection();
 
     /** The character shown first at the left edge. */

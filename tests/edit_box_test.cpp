@@ -346,7 +346,9 @@ TEST_F(MainWindowTest, AssistiveTechnologyReadsAndEditsABox)
     EXPECT_EQ(text->textAtOffset(5, QAccessible::WordBoundary, &start, &end), QStringLiteral("value"));
     EXPECT_EQ(std::pair(start, end), std::pair(3, 8));
     EXPECT_EQ(text->textAtOffset(1, QAccessible::LineBoundary, &start, &end), QStringLiteral("中文 value"));
-    EXPECT_EQ(text->textAtOffset(8, QAccessible::WordBoundary, &start, &end), QStringLiteral("value"));
+    EXPECT_EQ(text->textBeforeOffset(8, QAccessible::WordBoundary, &start, &end), QStringLiteral("value"));
+    EXPECT_EQ(text->textAfterOffset(0, QAccessible::CharBoundary, &start, &end), QStringLiteral("文"));
+    EXPECT_EQ(text->textAtOffset(-1, QAccessible::WordBoundary, &start, &end), QString());  // the end: nothing
     text->setSelection(0, 0, 2);
     EXPECT_EQ(text->selectionCount(), 1);
     text->selection(0, &start, &end);
