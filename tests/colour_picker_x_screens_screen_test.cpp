@@ -15,24 +15,13 @@
 #include <xcb/xcbext.h>
 
 #include "support/main_window_fixture.h"
+#include "support/x_connection.h"
 #include "tools/colour_picker.h"
 #include "tools/globals.h"
 
 namespace {
 
 constexpr char kChildMarker[] = "TAGFORGE_ON_THREE_X_SCREENS";
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_connection_t* Connection()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 const xcb_screen_t* XScreen(int number)
 {

@@ -39,6 +39,21 @@ bool DragAndDrop(QPlainTextEdit* editor, const QMimeData* data, const QPoint& at
     return enter.isAccepted() || move.isAccepted() || drop.isAccepted();
 }
 
+/** Runs `body` for every path in the output editor and in a reference editor, with a trace of both. */
+template <typename Paths, typename Body>
+void InBothEditors(const Paths& paths, Body body)
+{
+    for (const ids::UnitId id : {mw::超级编辑框1, mw::超级编辑框2}) {
+        platform::testing::ShowPageOf(ids::kMainWindow, id);
+        auto* editor = dynamic_cast<platform::EditorUnit*>(platform::testing::UnitWidget(ids::kMainWindow, id));
+        ASSERT_NE(editor, nullptr);
+        for (const auto& path : paths) {
+            SCOPED_TRACE(std::string(path.path) + (id == mw::超级编辑框1 ? ", output editor" : ", reference editor"));
+            body(id, editor, path);
+        }
+    }
+}
+
 }  // namespace
 
 TEST_F(MainWindowTest, PasteFromAnEmptyClipboardChangesNothingOnAnyPath)
@@ -82,34 +97,28 @@ TEST_F(MainWindowTest, PasteFromAnEmptyClipboardChangesNothingOnAnyPath)
          }},
     };
     ASSERT_TRUE(QGuiApplication::clipboard()->supportsSelection()) << "not on the X screen";
-    for (const ids::UnitId id : {mw::超级编辑框1, mw::超级编辑框2}) {
-        platform::testing::ShowPageOf(ids::kMainWindow, id);
-        auto* editor = unitAs<platform::EditorUnit>(id);
-        ASSERT_NE(editor, nullptr);
-        for (const auto& path : paths) {
-            SCOPED_TRACE(std::string(path.path) + (id == mw::超级编辑框1 ? ", output editor" : ", reference editor"));
-            editor->setPlainText(QStringLiteral("alpha beta gamma\nsecond line"));
-            editor->setFocus();
-            QTextCursor selection = editor->textCursor();
-            selection.setPosition(6);
-            selection.setPosition(10, QTextCursor::KeepAnchor);  // "beta"
-            editor->setTextCursor(selection);
-            QTextCursor far(editor->document());
-            far.setPosition(22);
-            const QPoint elsewhere = editor->cursorRect(far).center();
-            const int undoSteps = editor->document()->availableUndoSteps();
-            // Selecting made the editor the owner of the primary selection; that ends here.
-            ASSERT_TRUE(EmptyClipboards());
+    InBothEditors(paths, [](ids::UnitId, platform::EditorUnit* editor, const auto& path) {
+        editor->setPlainText(QStringLiteral("alpha beta gamma\nsecond line"));
+        editor->setFocus();
+        QTextCursor selection = editor->textCursor();
+        selection.setPosition(6);
+        selection.setPosition(10, QTextCursor::KeepAnchor);  // "beta"
+        editor->setTextCursor(selection);
+        QTextCursor far(editor->document());
+        far.setPosition(22);
+        const QPoint elsewhere = editor->cursorRect(far).center();
+        const int undoSteps = editor->document()->availableUndoSteps();
+        // Selecting made the editor the owner of the primary selection; that ends here.
+        ASSERT_TRUE(EmptyClipboards());
 
-            path.paste(editor, elsewhere);
-            QApplication::processEvents();
+        path.paste(editor, elsewhere);
+        QApplication::processEvents();
 
-            EXPECT_EQ(editor->toPlainText().toStdString(), "alpha beta gamma\nsecond line");
-            EXPECT_EQ(editor->textCursor().anchor(), 6);
-            EXPECT_EQ(editor->textCursor().position(), 10);
-            EXPECT_EQ(editor->document()->availableUndoSteps(), undoSteps);
-        }
-    }
+        EXPECT_EQ(editor->toPlainText().toStdString(), "alpha beta gamma\nsecond line");
+        EXPECT_EQ(editor->textCursor().anchor(), 6);
+        EXPECT_EQ(editor->textCursor().position(), 10);
+        EXPECT_EQ(editor->document()->availableUndoSteps(), undoSteps);
+    });
 }
 
 TEST_F(MainWindowTest, NulCharactersNeverEnterTheEditorsSoCopyingGivesAllThatIsShown)
@@ -151,30 +160,24 @@ TEST_F(MainWindowTest, NulCharactersNeverEnterTheEditorsSoCopyingGivesAllThatIsS
              QApplication::sendEvent(editor, &commit);
          }},
     };
-    for (const ids::UnitId id : {mw::超级编辑框1, mw::超级编辑框2}) {
-        platform::testing::ShowPageOf(ids::kMainWindow, id);
-        auto* editor = unitAs<platform::EditorUnit>(id);
-        ASSERT_NE(editor, nullptr);
-        for (const auto& path : paths) {
-            SCOPED_TRACE(std::string(path.path) + (id == mw::超级编辑框1 ? ", output editor" : ", reference editor"));
-            editor->setPlainText(QStringLiteral(">"));
-            editor->setFocus();
-            editor->moveCursor(QTextCursor::End);
+    InBothEditors(paths, [&](ids::UnitId id, platform::EditorUnit* editor, const auto& path) {
+        editor->setPlainText(QStringLiteral(">"));
+        editor->setFocus();
+        editor->moveCursor(QTextCursor::End);
 
-            path.bring(editor, brought, editor->cursorRect().center());
-            EXPECT_EQ(editor->toPlainText().toStdString(), ">{pc:get}\n中文 x");
-            EXPECT_EQ(editor->content().view(), ">{pc:get}\r\n中文 x");
-            if (id == mw::超级编辑框1) {
-                click(mw::按钮1);  // 复制
-                EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), ">{pc:get}\n中文 x");
-            }
-
-            // Nothing but NULs: nothing to insert, and the caret stays where it is.
-            const QPoint end = editor->cursorRect().center();
-            editor->moveCursor(QTextCursor::Start);
-            path.bring(editor, onlyNuls, end);
-            EXPECT_EQ(editor->toPlainText().toStdString(), ">{pc:get}\n中文 x");
-            EXPECT_EQ(editor->textCursor().position(), 0);
+        path.bring(editor, brought, editor->cursorRect().center());
+        EXPECT_EQ(editor->toPlainText().toStdString(), ">{pc:get}\n中文 x");
+        EXPECT_EQ(editor->content().view(), ">{pc:get}\r\n中文 x");
+        if (id == mw::超级编辑框1) {
+            click(mw::按钮1);  // 复制
+            EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), ">{pc:get}\n中文 x");
         }
-    }
+
+        // Nothing but NULs: nothing to insert, and the caret stays where it is.
+        const QPoint end = editor->cursorRect().center();
+        editor->moveCursor(QTextCursor::Start);
+        path.bring(editor, onlyNuls, end);
+        EXPECT_EQ(editor->toPlainText().toStdString(), ">{pc:get}\n中文 x");
+        EXPECT_EQ(editor->textCursor().position(), 0);
+    });
 }

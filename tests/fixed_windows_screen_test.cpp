@@ -12,6 +12,7 @@
 
 #include "commands/windows.h"
 #include "support/main_window_fixture.h"
+#include "support/x_connection.h"
 
 namespace {
 
@@ -23,18 +24,6 @@ constexpr std::uint32_t kDecorationAll = 1u << 0, kDecorationBorder = 1u << 1, k
                         kDecorationTitle = 1u << 3, kDecorationMenu = 1u << 4;
 // WM_NORMAL_HINTS flags: a minimum and a maximum size are given.
 constexpr std::uint32_t kMinimumSize = 1u << 4, kMaximumSize = 1u << 5;
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_connection_t* Connection()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 /** A property of a window as 32-bit items, empty when the window has none. */
 std::vector<std::uint32_t> Property(xcb_window_t window, xcb_atom_t property)
