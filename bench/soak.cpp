@@ -31,9 +31,9 @@ constexpr int kTicksPerRound = 10000;
 std::vector<ids::UnitId> PaletteUnits()
 {
     std::vector<ids::UnitId> units;
-    for (const platform::Binding& binding : ui::pages::kPage0To4Bindings)
-        if (binding.unit != mw::超级按钮20 && binding.unit != mw::超级按钮22)
-            units.push_back(binding.unit);
+    for (const platform::UnitTemplate& unit : ui::pages::kPage0To4Units)
+        if (unit.handler && unit.id != mw::超级按钮20 && unit.id != mw::超级按钮22)
+            units.push_back(unit.id);
     return units;
 }
 
