@@ -20,6 +20,9 @@
 #include <QtMath>
 #include <cmath>
 #include <qdrawutil.h>
+#include <utility>
+
+#include "platform/entered_text.h"
 
 namespace platform {
 
@@ -36,17 +39,21 @@ constexpr qsizetype kLongestPiece = 1 << 14;
 constexpr qsizetype kSurrounding = 256;       // what input methods see each side of the caret
 constexpr qsizetype kAccessiblePiece = 1024;  // each side of an offset, for assistive technology
 
-/** A position moved off the second half of a surrogate pair, forwards or backwards. */
+/** Whether a position falls between the two halves of a surrogate pair. */
+bool SplitsPair(const QString& text, qsizetype at)
+{
+    return at > 0 && at < text.size() && text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate();
+}
+
+/** A position moved off the middle of a surrogate pair, forwards or backwards. */
 qsizetype PairEnd(const QString& text, qsizetype at)
 {
-    return at > 0 && at < text.size() && text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate() ? at + 1
-                                                                                                             : at;
+    return SplitsPair(text, at) ? at + 1 : at;
 }
 
 qsizetype PairStart(const QString& text, qsizetype at)
 {
-    return at > 0 && at < text.size() && text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate() ? at - 1
-                                                                                                             : at;
+    return SplitsPair(text, at) ? at - 1 : at;
 }
 
 /** Control characters are drawn as blanks, not as boxes of a missing glyph. */
@@ -404,9 +411,7 @@ QString EditBoxUnit::OneLine(QString text)
     if (const qsizetype cr = QStringView(text).left(end).indexOf(u'\r'); cr >= 0)
         end = cr;
     text.truncate(end);
-    if (text.contains(QChar(0)))
-        text.remove(QChar(0));
-    return text;
+    return WithoutNuls(std::move(text));
 }
 
 void EditBoxUnit::setText(const QString& text)

@@ -1,5 +1,6 @@
 #include "platform/unit_widgets.h"
 
+#include "platform/entered_text.h"
 #include "platform/jpeg.h"
 #include "platform/line_breaks.h"
 
@@ -258,16 +259,6 @@ void EditorUnit::insertAtCaret(const char* text)
 }
 
 namespace {
-
-/**
- * A text without its NUL characters. A NUL shown in an editor would end every text read from it there,
- * since texts are NUL-ended: what an editor shows must be exactly what reading it gives.
- */
-QString WithoutNuls(QString text)
-{
-    text.remove(QChar::Null);
-    return text;
-}
 
 /**
  * The text a paste or a drop brings, NULs left out; empty when it brings none. On X11 a clipboard or
